@@ -1,0 +1,34 @@
+// The program-wide state, owned once by the program (and made fresh by every test): the two
+// record buffers, the document's name, path and flags, and the values other parts keep for the
+// whole run. Core functions take what they need of it by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/model/radio_data_file.h"
+
+namespace zq4 {
+
+inline constexpr std::size_t kDefaultsSize = 799;
+using DefaultsBuffer = std::array<std::uint8_t, kDefaultsSize>;
+
+struct DocumentState {
+  std::string name = "NONAME.RDF";  // file-name part shown in the title
+  std::string path;                 // full path that Save writes to
+  bool changed = false;
+  bool untitled = true;
+  std::string dataDir;         // folder of radio data files
+  std::string lastFileTitle;   // file title of the last Open or Save As dialog
+};
+
+struct ProgramState {
+  RadioDataFile document;
+  RadioDataFile workingCopy;
+  DocumentState doc;
+  DefaultsBuffer defaults{};
+  bool nineKhzMode = false;  // switched on for the run by a template of a radio whose byte 8 is 2
+};
+
+}  // namespace zq4
