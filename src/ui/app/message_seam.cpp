@@ -1,0 +1,193 @@
+#include "ui/app/message_seam.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zq4 {
+namespace {
+
+seam::MessageHook& MessageHookSlot() {
+  static seam::MessageHook hook;
+  return hook;
+}
+seam::BeepHook& BeepHookSlot() {
+  static seam::BeepHook hook;
+  return hook;
+}
+seam::FileDialogHook& FileDialogHookSlot() {
+  static seam::FileDialogHook hook;
+  return hook;
+}
+
+QMessageBox::Icon BoxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Stop:
+      return QMessageBox::Critical;
+    case Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return QMessageBox::Ok;
+    case Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+// What closing the box without pressing a button means.
+Answer CloseAnswer(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok:
+      return Answer::Ok;
+    case Buttons::YesNo:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+Answer ToAnswer(int button, Buttons buttons) {
+  switch (button) {
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Retry:
+      return Answer::Retry;
+    default:
+      return CloseAnswer(buttons);
+  }
+}
+
+// "Radio Files (*.rdf)" + "*.rdf" -> the Qt filter text; "*.*" (every file) becomes "*" where
+// file names need not carry a dot.
+QString QtFilter(const FileFilter& filter) {
+  QString name = filter.name;
+  const int paren = name.lastIndexOf(QLatin1Char('('));
+  if (paren > 0)
+    name = name.left(paren).trimmed();
+  QStringList patterns = filter.pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+#ifndef Q_OS_WIN
+  for (QString& p : patterns)
+    if (p == QLatin1String("*.*"))
+      p = QStringLiteral("*");
+#endif
+  return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QStringList QtFilters(const FileDialogRequest& request) {
+  QStringList list;
+  for (const FileFilter& f : request.filters) list << QtFilter(f);
+  return list;
+}
+
+// The default extension joins a chosen name that has none, as the platform's dialogs do.
+FileDialogResult Finish(QString path, const FileDialogRequest& request) {
+  QFileInfo info(path);
+  if (!request.defaultExtension.isEmpty() && info.suffix().isEmpty() &&
+      !info.fileName().endsWith(QLatin1Char('.'))) {
+    path += QLatin1Char('.') + request.defaultExtension;
+    info.setFile(path);
+  }
+  return FileDialogResult{info.absoluteFilePath(), info.fileName()};
+}
+
+std::optional<FileDialogResult> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                              seam::FileDialogKind kind) {
+  if (const auto& hook = FileDialogHookSlot()) {
+    if (auto answer = hook(kind, request)) {
+      if (!*answer)
+        return std::nullopt;
+      return Finish(**answer, request);
+    }
+  }
+  QFileDialog dialog(owner, request.title, request.folder);
+  dialog.setNameFilters(QtFilters(request));
+  if (!request.filters.empty())
+    dialog.selectNameFilter(QtFilter(request.filters.front()));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (kind == seam::FileDialogKind::Open) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.fileName.isEmpty())
+      dialog.selectFile(request.fileName);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return Finish(dialog.selectedFiles().front(), request);
+}
+
+}  // namespace
+
+Answer ShowMessage(QWidget* owner, const Message& message) {
+  if (const auto& hook = MessageHookSlot()) {
+    if (auto answer = hook(owner, message))
+      return *answer;
+  }
+  QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.caption),
+                  QString::fromStdString(message.text), BoxButtons(message.buttons), owner);
+  box.setTextFormat(Qt::PlainText);
+  return ToAnswer(box.exec(), message.buttons);
+}
+
+void ShowMessages(QWidget* owner, const std::vector<Message>& messages) {
+  for (const Message& m : messages) ShowMessage(owner, m);
+}
+
+void Beep() {
+  if (const auto& hook = BeepHookSlot()) {
+    hook();
+    return;
+  }
+  QApplication::beep();
+}
+
+std::optional<FileDialogResult> GetOpenFile(QWidget* owner, const FileDialogRequest& request) {
+  return RunFileDialog(owner, request, seam::FileDialogKind::Open);
+}
+
+std::optional<FileDialogResult> GetSaveFile(QWidget* owner, const FileDialogRequest& request) {
+  return RunFileDialog(owner, request, seam::FileDialogKind::Save);
+}
+
+namespace seam {
+void SetMessageHook(MessageHook hook) {
+  MessageHookSlot() = std::move(hook);
+}
+void SetBeepHook(BeepHook hook) {
+  BeepHookSlot() = std::move(hook);
+}
+void SetFileDialogHook(FileDialogHook hook) {
+  FileDialogHookSlot() = std::move(hook);
+}
+}  // namespace seam
+
+}  // namespace zq4

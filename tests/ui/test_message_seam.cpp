@@ -1,0 +1,146 @@
+// The message and file-dialog seam: real boxes carry the message's caption, icon and buttons and
+// map the pressed button back; file dialogs take the request's settings; the test hooks answer.
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/seam_script.h"
+#include "ui/app/message_seam.h"
+
+using namespace zq4;
+
+class TestMessageSeam : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { test::InstallSeamScript(); }
+
+  void realBoxShowsMessageAndMapsButtons_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");  // QMessageBox::StandardButton, or 0 to close with Escape
+    QTest::addColumn<int>("answer");
+    auto row = [](const char* name, Buttons b, int press, Answer a) {
+      QTest::newRow(name) << int(b) << press << int(a);
+    };
+    row("ok", Buttons::Ok, QMessageBox::Ok, Answer::Ok);
+    row("ok escape", Buttons::Ok, 0, Answer::Ok);
+    row("yes", Buttons::YesNoCancel, QMessageBox::Yes, Answer::Yes);
+    row("no", Buttons::YesNoCancel, QMessageBox::No, Answer::No);
+    row("cancel", Buttons::YesNoCancel, QMessageBox::Cancel, Answer::Cancel);
+    row("yes/no/cancel escape", Buttons::YesNoCancel, 0, Answer::Cancel);
+    row("yes/no escape", Buttons::YesNo, 0, Answer::No);
+    row("retry", Buttons::RetryCancel, QMessageBox::Retry, Answer::Retry);
+    row("ok/cancel cancel", Buttons::OkCancel, QMessageBox::Cancel, Answer::Cancel);
+  }
+  void realBoxShowsMessageAndMapsButtons() {
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QFETCH(int, answer);
+    seam::SetMessageHook({});  // the real box
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    test::WhenModalShown([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      QVERIFY(box);
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttonCount = int(box->buttons().size());
+      if (press)
+        box->button(QMessageBox::StandardButton(press))->click();
+      else
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    Message m{"A.RDF has been changed.\nSave file before closing? \xC2\xB1", kProgramTitle,
+              Icon::Question, Buttons(buttons)};
+    QCOMPARE(int(ShowMessage(nullptr, m)), answer);
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(caption, QString("ZQ-4M Programmer"));
+    QCOMPARE(text, QString::fromUtf8("A.RDF has been changed.\nSave file before closing? \u00B1"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(buttonCount, Buttons(buttons) == Buttons::YesNoCancel ? 3
+                          : Buttons(buttons) == Buttons::Ok        ? 1
+                                                                   : 2);
+  }
+
+  void hookRecordsAndAnswersInOrder() {
+    test::ScriptAnswers({Answer::No, Answer::Yes});
+    Message a = StopMessage("Cannot open file:\n/x");
+    Message b{"q", kProgramTitle, Icon::Question, Buttons::YesNo};
+    QCOMPARE(ShowMessage(nullptr, a), Answer::No);
+    QCOMPARE(ShowMessage(nullptr, b), Answer::Yes);
+    QCOMPARE(ShowMessage(nullptr, b), Answer::No);  // unscripted: what closing it means
+    QCOMPARE(test::Messages(), (std::vector<Message>{a, b, b}));
+    Beep();
+    QCOMPARE(test::Beeps(), 1);
+  }
+
+  void scriptedFileGetsDefaultExtensionAndTitle_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no extension") << "/tmp/radio/club"
+                                  << "/tmp/radio/club.rdf"
+                                  << "club.rdf";
+    QTest::newRow("own extension") << "/tmp/radio/club.bak"
+                                   << "/tmp/radio/club.bak"
+                                   << "club.bak";
+    QTest::newRow("upper case kept") << "/tmp/A.RDF"
+                                     << "/tmp/A.RDF"
+                                     << "A.RDF";
+  }
+  void scriptedFileGetsDefaultExtensionAndTitle() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    test::ScriptFiles({chosen});
+    FileDialogRequest r{
+        "Save Radio File", {{"Radio Files (*.rdf)", "*.rdf"}}, "/tmp", "rdf", "A.RDF", true};
+    auto result = GetSaveFile(nullptr, r);
+    QVERIFY(result);
+    QCOMPARE(result->path, path);
+    QCOMPARE(result->fileTitle, title);
+    QCOMPARE(test::FileDialogs().size(), size_t(1));
+    QCOMPARE(test::FileDialogs()[0].request.fileName, QString("A.RDF"));
+    test::ScriptFiles({QString()});
+    QVERIFY(!GetOpenFile(nullptr, r));
+  }
+
+  void realOpenDialogTakesTheRequest() {
+    QTemporaryDir dir;
+    QFile f(dir.filePath("club.rdf"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    seam::SetFileDialogHook({});
+    QString title, folder;
+    QStringList filters;
+    test::WhenModalShown([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      title = d->windowTitle();
+      folder = d->directory().absolutePath();
+      filters = d->nameFilters();
+      d->selectFile(dir.filePath("club.rdf"));
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    FileDialogRequest r{"Open Radio File",
+                        {{"Radio Files (*.rdf)", "*.rdf"}, {"All files (*.*)", "*.*"}},
+                        dir.path(),
+                        "rdf",
+                        {},
+                        true};
+    auto result = GetOpenFile(nullptr, r);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(result);
+    QCOMPARE(result->fileTitle, QString("club.rdf"));
+    QCOMPARE(title, QString("Open Radio File"));
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(filters.value(0), QString("Radio Files (*.rdf)"));
+    QCOMPARE(filters.value(1), QString("All files (*)"));
+  }
+};
+
+QTEST_MAIN(TestMessageSeam)
+#include "test_message_seam.moc"
