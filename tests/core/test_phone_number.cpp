@@ -15,9 +15,13 @@ TEST(PhoneNumber, DigitsStopAtEndMarkerAndUseLowNibble) {
 }
 
 TEST(PhoneNumber, Layouts) {
-  struct Case { const char* digits; const char* shown; } cases[] = {
-      {"5551234", "555-1234"}, {"18005551234", "1-800-555-1234"}, {"55512345", "55512345"},
-      {"", ""}};
+  struct Case {
+    const char* digits;
+    const char* shown;
+  } cases[] = {{"5551234", "555-1234"},
+               {"18005551234", "1-800-555-1234"},
+               {"55512345", "55512345"},
+               {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(FormatPhoneNumber(c.digits), c.shown) << c.digits;
 }
 

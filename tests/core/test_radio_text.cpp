@@ -13,7 +13,7 @@ TEST(RadioText, EveryByteRoundTripsThroughUtf8) {
 
 TEST(RadioText, ControlCodesMapToPrivateUse) {
   EXPECT_EQ(RadioTextToUtf8(std::string(1, '\x16')), "\xEE\x80\x96");  // U+E016
-  EXPECT_EQ(RadioTextToUtf8("\xB1"), "\xC2\xB1");                        // the split sign
+  EXPECT_EQ(RadioTextToUtf8("\xB1"), "\xC2\xB1");                      // the split sign
   EXPECT_EQ(Utf8ToRadioText("\xC2\xB1"), "\xB1");
   EXPECT_EQ(Utf8ToRadioText("\xE2\x82\xAC"), "?");  // the euro sign has no radio byte
 }

@@ -19,8 +19,8 @@ struct DocumentState {
   std::string path;                 // full path that Save writes to
   bool changed = false;
   bool untitled = true;
-  std::string dataDir;         // folder of radio data files
-  std::string lastFileTitle;   // file title of the last Open or Save As dialog
+  std::string dataDir;        // folder of radio data files
+  std::string lastFileTitle;  // file title of the last Open or Save As dialog
 };
 
 struct ProgramState {
