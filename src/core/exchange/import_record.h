@@ -13,7 +13,7 @@ struct ImportRecord {
   std::uint8_t duplex = 0;       // 0 simplex, 1 minus, 2 plus, 3 split
   std::uint8_t toneMode = 0;     // 0 none, 1 tone encode, 2 tone squelch, 3 DCS
   bool skip = false;
-  std::uint8_t power = 2;        // 0 low, 1 medium, 2 high
+  std::uint8_t power = 2;  // 0 low, 1 medium, 2 high
   std::uint16_t encTone = 0;
   std::uint16_t decTone = 0;
   std::string name;     // at most 9 characters

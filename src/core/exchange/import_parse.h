@@ -1,0 +1,40 @@
+// Turning the fields of an import line into an ImportRecord: the frequency, duplex and tone
+// parsers, the record parser under a FieldMap, and the completion of duplex and offset.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/exchange/field_reader.h"
+#include "core/exchange/import_definitions.h"
+#include "core/exchange/import_record.h"
+
+namespace zq4 {
+
+// A frequency or offset text in MHz ("146.52", "146.520 MHz", "0.6") or kHz ("600K", "146520")
+// in 100 Hz units; 0 when it does not parse or is negative.
+std::uint32_t ParseImportFrequency(std::string_view text);
+
+// The decimal number at the start of a text as typed into a number field: leading blanks and one
+// sign allowed, reading stops at the first other character; 0 when it does not begin with a
+// number. Saturates far beyond any channel number instead of overflowing.
+std::int64_t LeadingDecimal(std::string_view text);
+
+// 0 simplex, 1 minus, 2 plus, 3 split from a one-character duplex text; anything longer, or an
+// empty text, gives 0.
+int ParseDuplexCode(std::string_view text);
+
+// The digits of a tone text from its first digit on, a point between digits skipped ("88.5" is
+// 885, "CTCSS 100.0 Hz" is 1000), as the low 16 bits of that number; 0 without digits.
+std::uint16_t ParseToneNumber(std::string_view text);
+
+// Infers duplex and offset from what the fields gave: a transmit frequency at a standard shift
+// from the receive frequency becomes minus or plus with that offset, any other becomes split; a
+// missing offset becomes the default one for the receive frequency.
+void CompleteDuplexAndOffset(ImportRecord& record);
+
+// Parses one line under `map` and `options`, completes duplex and offset. `reader` is the
+// run's field reader (any state it had is dropped).
+ImportRecord ParseImportRecord(std::string_view line, const FieldMap& map, FieldReader& reader);
+
+}  // namespace zq4
