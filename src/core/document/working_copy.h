@@ -1,0 +1,48 @@
+// The one way a command edits the document: every editor, loader and radio transfer runs through
+// RunOnWorkingCopy, which keeps the contract between the two buffers:
+//
+//   1. take the main view's pending values into the Document (the `sync` callback; it may set
+//      Changed by itself),
+//   2. copy the whole Document over the WorkingCopy,
+//   3. run the command on the WorkingCopy only (`run`; true means OK / success),
+//   4. on OK commit by the mode: run `complete` on the WorkingCopy, copy it over the Document and
+//      set Changed,
+//   5. whatever the end, copy the Document over the WorkingCopy again, so the main view's change
+//      detection (which compares the two) never mistakes a cancelled or failed command for an edit.
+//
+// Modes:
+//   IfChanged  editors: commit only when some byte differs; an OK without changes leaves the
+//              Document and Changed alone.
+//   Always     commands whose result counts as a change even when no byte differs (an import or
+//              merge that wrote channels, data received from the radio).
+//   Never      the send: the WorkingCopy may be changed by the command (identification bytes of
+//              the template) but the Document never is.
+// Export marks the document changed before it runs and reads the WorkingCopy only: mode Never
+// with markChangedFirst, and `prepare` rebuilding the summaries on the Document.
+#pragma once
+
+#include <functional>
+
+#include "core/document/program_state.h"
+
+namespace zq4 {
+
+enum class CommitMode { IfChanged, Always, Never };
+
+struct WorkingCopyCommand {
+  std::function<void()> sync;                   // SyncMainView in the desktop program; may be empty
+  std::function<void(RadioDataFile&)> prepare;  // on the Document after the sync, before the copy
+  std::function<bool(RadioDataFile&)> run;      // the dialog or operation; true = OK / success
+  std::function<void(RadioDataFile&)> complete;  // on the WorkingCopy just before a commit
+  CommitMode mode = CommitMode::IfChanged;
+  bool markChangedFirst = false;  // set Changed before running, whatever the end (export)
+};
+
+struct WorkingCopyResult {
+  bool ok = false;         // what `run` returned
+  bool committed = false;  // the WorkingCopy was copied over the Document
+};
+
+WorkingCopyResult RunOnWorkingCopy(ProgramState& state, const WorkingCopyCommand& command);
+
+}  // namespace zq4
