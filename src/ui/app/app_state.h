@@ -1,0 +1,55 @@
+// The program's one ProgramState and the main window's command registry.
+//
+// Each area wires its own menu commands from its own file, with a static registration next to the
+// code that runs the command; no central list needs an edit:
+//
+//   #include "ui/app/app_state.h"
+//   namespace {
+//   void RunMemoryView(QWidget* owner, int /*id*/) { ... DlgProcListMemory(owner) ... }
+//   const zq4::CommandRegistration kMemoryView{110, &RunMemoryView};
+//   const zq4::CommandRegistration kVfoItems{zq4::CommandRange{113, 142}, &RunVfoItem};
+//   }
+//
+// The main window calls RunCommand with the menu item's id (the action's data) and the main
+// window as owner. The handler does the command's preparation itself (SyncMainView from
+// ui/view/main_view.h, QuerySave and NewDocument from ui/app/document_commands.h) and edits the
+// document through RunOnWorkingCopy (core/document/working_copy.h) on App(). zq4ui is linked as
+// object files, so a registration in any of its .cpp files is always part of the program.
+#pragma once
+
+#include <functional>
+
+#include "core/document/program_state.h"
+
+class QWidget;
+
+namespace zq4 {
+
+// The program-wide state: the two buffers, the document's name, path and flags, the settings,
+// the defaults buffer. Tests reset it with ResetApp().
+ProgramState& App();
+void ResetApp();
+
+using CommandHandler = std::function<void(QWidget* owner, int id)>;
+
+struct CommandRange {
+  int first;
+  int last;  // inclusive
+};
+
+// Registers the handler of one command id (or of every id of a range); a later registration of
+// the same id replaces the earlier one.
+void RegisterCommand(int id, CommandHandler handler);
+void RegisterCommand(CommandRange ids, CommandHandler handler);
+// Runs the command; false when no handler is registered for the id (the command does nothing).
+bool RunCommand(int id, QWidget* owner);
+bool HasCommand(int id);
+
+struct CommandRegistration {
+  CommandRegistration(int id, CommandHandler handler) { RegisterCommand(id, std::move(handler)); }
+  CommandRegistration(CommandRange ids, CommandHandler handler) {
+    RegisterCommand(ids, std::move(handler));
+  }
+};
+
+}  // namespace zq4
