@@ -1,0 +1,75 @@
+// The field tables and defaults shares of the five settings editors (Settings, PROX, Autodial,
+// WX Names, Icon Select), and the editors' moves between fields, image and defaults buffer.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/editors/editor_defaults.h"
+#include "core/editors/editor_fields.h"
+
+namespace zq4 {
+
+struct EditorTables {
+  std::vector<FieldRow> fields;       // in the order OK stores them
+  std::vector<DefaultsRow> defaults;  // the editor's own bytes and bits of the defaults buffer
+};
+
+const EditorTables& SettingTables();
+const EditorTables& ProxTables();
+const EditorTables& AutodialTables();
+const EditorTables& WxNamesTables();
+const EditorTables& IconTables();
+
+// Settings dialog controls.
+namespace setting {
+inline constexpr int kSquelch = 101, kSmeterSquelch = 102, kSymbol = 103, kSymbolText = 104,
+                     kAltimeterOffset = 105, kBarometerOffset = 106, kContrast = 107,
+                     kSensorDisplay = 108, kTimer = 109, kUseDefaults = 110, kSaveDefaults = 111,
+                     kMetric = 112, kImperial = 113;
+inline constexpr int kSymbolCount = 7;
+inline constexpr int kFreeTextSymbol = 6;  // the seventh entry, "Chr"
+}  // namespace setting
+
+namespace prox {
+inline constexpr int kEnabled = 101, kIdentifier = 102, kCalling = 105, kAnswering = 106,
+                     kLevel1 = 107, kLevel2 = 108, kLevel3 = 109, kUseDefaults = 110,
+                     kSaveDefaults = 111;
+}  // namespace prox
+
+namespace autodial {
+inline constexpr int kSymbols = 101, kUseDefaults = 102, kSaveDefaults = 103, kActive = 104,
+                     kFirstMemory = 301;
+}  // namespace autodial
+
+namespace wxnames {
+inline constexpr int kFirstName = 101, kUseDefaults = 111, kSaveDefaults = 112;
+}  // namespace wxnames
+
+namespace icons {
+inline constexpr int kFirstColumn = 300, kUseDefaults = 315, kSaveDefaults = 316;
+}  // namespace icons
+
+const FieldRow* FindField(const EditorTables& tables, int control);
+// Index of the row of `control` in the table, or -1.
+int FieldIndex(const EditorTables& tables, int control);
+
+// What the fields show for an image: its own values, or with `useDefaults` the defaults buffer's
+// values for the editor's bytes.
+std::vector<FieldValue> EditorValues(const EditorTables& tables,
+                                     std::span<const std::uint8_t, kImageSize> image,
+                                     const DefaultsBuffer& defaults, bool useDefaults,
+                                     const ShowOptions& options = {});
+
+// OK: the fields into the image, in table order, stopping at the first refusal.
+FieldsStore StoreEditorValues(const EditorTables& tables, std::span<const FieldValue> values,
+                              std::span<std::uint8_t, kImageSize> image);
+
+// Save Defaults: the fields with the same conversions into the editor's bytes of the defaults
+// buffer; a field that stores nothing (a radio group with no button checked) keeps its default,
+// and a refusal keeps what the fields before it stored. The image is not changed.
+FieldsStore SaveEditorDefaults(const EditorTables& tables, std::span<const FieldValue> values,
+                               std::span<const std::uint8_t, kImageSize> image,
+                               DefaultsBuffer& defaults);
+
+}  // namespace zq4

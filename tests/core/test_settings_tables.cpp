@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/editors/autodial_code.h"
+#include "core/editors/prox_code.h"
+#include "core/editors/settings_tables.h"
+
+namespace zq4 {
+
+namespace {
+
+using Image = std::array<std::uint8_t, kImageSize>;
+
+struct Editor {
+  const char* name;
+  const EditorTables& (*tables)();
+};
+const Editor kEditors[] = {{"Settings", SettingTables},
+                           {"PROX", ProxTables},
+                           {"Autodial", AutodialTables},
+                           {"WX Names", WxNamesTables},
+                           {"Icon Select", IconTables}};
+
+Image RandomImage(std::mt19937& rng) {
+  Image image;
+  for (auto& b : image) b = static_cast<std::uint8_t>(rng());
+  return image;
+}
+
+DefaultsBuffer RandomDefaults(std::mt19937& rng) {
+  DefaultsBuffer d;
+  for (auto& b : d) b = static_cast<std::uint8_t>(rng());
+  return d;
+}
+
+int Pick(std::mt19937& rng, int n) {
+  return static_cast<int>(rng() % static_cast<unsigned>(n));
+}
+
+// A value the row's control can show exactly as it is.
+FieldValue ShowableValue(const FieldRow& row, std::mt19937& rng) {
+  FieldValue v;
+  switch (row.kind) {
+    case FieldKind::List:
+    case FieldKind::RadioByte:
+    case FieldKind::IconTop:
+      v.index = Pick(rng, row.kind == FieldKind::IconTop ? 27 : row.count);
+      break;
+    case FieldKind::CheckBit:
+    case FieldKind::CheckByte:
+    case FieldKind::RadioBit:
+      v.index = Pick(rng, 2);
+      break;
+    case FieldKind::Number16:
+      v.text = std::to_string(Pick(rng, 65536));
+      break;
+    case FieldKind::ZeroText:
+      for (int n = Pick(rng, row.size + 1); n > 0; --n)
+        v.text += static_cast<char>(1 + Pick(rng, 255));
+      break;
+    case FieldKind::BlankText:
+      for (int n = Pick(rng, row.size + 1); n > 0; --n)
+        v.text += static_cast<char>(1 + Pick(rng, 255));
+      while (!v.text.empty() && v.text.back() == ' ') v.text.pop_back();
+      break;
+    case FieldKind::ProxText:
+      for (int n = Pick(rng, 17); n > 0; --n) v.text += kProxCharacterSet[Pick(rng, 44)];
+      break;
+    case FieldKind::Autodial: {
+      AutodialMemory m;
+      m.fill(0xFF);
+      for (int i = 0, n = Pick(rng, 17); i < n; ++i)
+        m[i] = static_cast<std::uint8_t>(Pick(rng, 16));
+      v.text = FormatAutodial(m, Pick(rng, 2) == 1);
+      break;
+    }
+  }
+  return v;
+}
+
+// Any value at all: half of them showable, the rest what no control would give (no selection,
+// out of range, junk text).
+FieldValue AnyValue(const FieldRow& row, std::mt19937& rng) {
+  if (Pick(rng, 2)) return ShowableValue(row, rng);
+  FieldValue v;
+  v.index = Pick(rng, 40) - 2;
+  for (int n = Pick(rng, 30); n > 0; --n) v.text += static_cast<char>(rng());
+  return v;
+}
+
+// The image bits an editor owns, by its defaults share.
+Image OwnedMask(const EditorTables& t) {
+  Image mask{};
+  for (const DefaultsRow& r : t.defaults) mask[r.image] |= r.mask;
+  return mask;
+}
+
+DefaultsBuffer OwnedDefaultsMask(const EditorTables& t) {
+  DefaultsBuffer mask{};
+  for (const DefaultsRow& r : t.defaults) mask[r.defaults] |= r.mask;
+  return mask;
+}
+
+}  // namespace
+
+TEST(SettingsTables, EachDefaultsShareIsTheOneItsEditorOwns) {
+  // (defaults byte, mask) of every editor, as the defaults file assigns them.
+  struct Share {
+    const char* editor;
+    std::vector<std::pair<int, int>> bytes;  // first..last defaults byte, whole bytes
+    std::pair<int, int> bit;                 // defaults byte and mask of its flag bit (0: none)
+  } shares[] = {
+      {"Settings", {{576, 576}, {578, 581}, {606, 606}, {624, 633}, {794, 795}}, {797, 0x40}},
+      {"PROX", {{587, 587}, {589, 605}}, {798, 0x08}},
+      {"Autodial", {{634, 777}}, {796, 0x01}},
+      {"WX Names", {{496, 575}}, {0, 0}},
+      {"Icon Select", {{607, 621}}, {0, 0}},
+  };
+  for (std::size_t e = 0; e < std::size(kEditors); ++e) {
+    DefaultsBuffer want{};
+    for (auto [first, last] : shares[e].bytes)
+      for (int k = first; k <= last; ++k) want[k] = 0xFF;
+    if (shares[e].bit.second)
+      want[shares[e].bit.first] = static_cast<std::uint8_t>(shares[e].bit.second);
+    EXPECT_EQ(OwnedDefaultsMask(kEditors[e].tables()), want) << shares[e].editor;
+    // Every row pairs the defaults byte with the image byte it mirrors.
+    for (const DefaultsRow& r : kEditors[e].tables().defaults) {
+      std::size_t image = r.defaults <= 788 ? 6558 + r.defaults : 7442 + (r.defaults - 794);
+      EXPECT_EQ(r.image, image) << shares[e].editor << " " << r.defaults;
+    }
+  }
+}
+
+TEST(SettingsTables, FieldsChangeOnlyTheEditorsOwnBits) {
+  std::mt19937 rng(7);
+  for (const Editor& e : kEditors) {
+    const EditorTables& t = e.tables();
+    Image mask = OwnedMask(t);
+    for (int round = 0; round < 200; ++round) {
+      Image before = RandomImage(rng);
+      Image after = before;
+      std::vector<FieldValue> values;
+      for (const FieldRow& row : t.fields) values.push_back(AnyValue(row, rng));
+      StoreEditorValues(t, values, after);
+      for (std::size_t i = 0; i < kImageSize; ++i)
+        ASSERT_EQ(after[i] & ~mask[i], before[i] & ~mask[i]) << e.name << " byte " << i;
+    }
+  }
+}
+
+TEST(SettingsTables, UnchangedFieldsStoreBackTheSameImage) {
+  std::mt19937 rng(11);
+  for (const Editor& e : kEditors) {
+    const EditorTables& t = e.tables();
+    for (int round = 0; round < 200; ++round) {
+      Image image = RandomImage(rng);
+      std::vector<FieldValue> typed;
+      for (const FieldRow& row : t.fields) typed.push_back(ShowableValue(row, rng));
+      ASSERT_TRUE(StoreEditorValues(t, typed, image).outcome.ok) << e.name;
+      bool symbols = Pick(rng, 2) == 1;
+      std::vector<FieldValue> shown = ShowFields(t.fields, image, {symbols});
+      Image again = image;
+      ASSERT_TRUE(StoreEditorValues(t, shown, again).outcome.ok) << e.name;
+      ASSERT_EQ(again, image) << e.name << " round " << round;
+    }
+  }
+}
+
+TEST(SettingsTables, ValuesNoControlCanShowAreStoredBackAsTheEditorsDo) {
+  struct Case {
+    const char* what;
+    const EditorTables& (*tables)();
+    std::size_t offset;
+    std::uint8_t stored;
+    std::uint8_t afterOk;
+  } cases[] = {
+      {"contrast 5 is no entry and stores 5 again", SettingTables, 7134, 5, 5},
+      {"contrast 200 is no entry and stores 5", SettingTables, 7134, 200, 5},
+      {"contrast 6 is entry 1", SettingTables, 7134, 6, 6},
+      {"squelch 16 is no entry and stores 255", SettingTables, 7442, 16, 255},
+      {"timer 145 is no entry and stores 255", SettingTables, 7182, 145, 255},
+      {"symbol 7 is no entry and stores 255", SettingTables, 7183, 7, 255},
+      {"PROX level 3 checks no button and stays", ProxTables, 7145, 3, 3},
+      {"PROX level 255 checks no button and stays", ProxTables, 7145, 255, 255},
+      {"PROX on as 2 shows checked and stores 1", ProxTables, 7147, 2, 1},
+      {"PROX code 0x50 shows a blank and stores 36", ProxTables, 7149, 0x50, 36},
+      {"icon 27 selects nothing and stores 0", IconTables, 7165, 27, 0},
+      {"icon 255 selects nothing and stores 0", IconTables, 7179, 255, 0},
+      {"icon 26 is the last picture", IconTables, 7170, 26, 26},
+      {"autodial code 0x1A shows A and stores 10", AutodialTables, 7192 + 16 * 3, 0x1A, 10},
+  };
+  for (const auto& c : cases) {
+    const EditorTables& t = c.tables();
+    Image image{};
+    // A valid neighbourhood: every field of the editor holds a value it can show.
+    std::mt19937 rng(3);
+    std::vector<FieldValue> typed;
+    for (const FieldRow& row : t.fields) typed.push_back(ShowableValue(row, rng));
+    StoreEditorValues(t, typed, image);
+    image[7148] = 1;  // a PROX identifier long enough to reach byte 7149
+    image[7149] = 2;
+    std::fill_n(image.begin() + 7192 + 48, 16, 0xFF);  // autodial memory 4: one code
+    image[c.offset] = c.stored;
+    Image want = image;
+    want[c.offset] = c.afterOk;
+    StoreEditorValues(t, ShowFields(t.fields, image), image);
+    EXPECT_EQ(image, want) << c.what;
+  }
+}
+
+TEST(SettingsTables, SettingConversions) {
+  const EditorTables& t = SettingTables();
+  struct Case {
+    int control;
+    FieldValue typed;
+    std::vector<std::pair<std::size_t, std::uint8_t>> stored;
+    FieldValue shown;
+  } cases[] = {
+      {setting::kAltimeterOffset, {-1, "999"}, {{7136, 0x03}, {7137, 0xE7}}, {-1, "999"}},
+      {setting::kAltimeterOffset, {-1, "abc"}, {{7136, 0}, {7137, 0}}, {-1, "0"}},
+      {setting::kBarometerOffset, {-1, "-5"}, {{7138, 0xFF}, {7139, 0xFB}}, {-1, "65531"}},
+      {setting::kBarometerOffset, {-1, " +12x"}, {{7138, 0}, {7139, 12}}, {-1, "12"}},
+      {setting::kBarometerOffset, {-1, "65537"}, {{7138, 0}, {7139, 1}}, {-1, "1"}},
+      {setting::kBarometerOffset, {-1, "1234567890"}, {{7138, 0xCD}, {7139, 0x15}}, {-1, "52501"}},
+      {setting::kContrast, {0, ""}, {{7134, 6}}, {0, ""}},
+      {setting::kContrast, {9, ""}, {{7134, 15}}, {9, ""}},
+      {setting::kSquelch, {-1, ""}, {{7442, 255}}, {-1, ""}},
+      {setting::kSymbolText,
+       {-1, "CQ"},
+       {{7184, 'C'}, {7185, 'Q'}, {7186, 0}, {7191, 0}},
+       {-1, "CQ"}},
+      {setting::kSymbolText, {-1, "ABCDEFGHIJ"}, {{7184, 'A'}, {7191, 'H'}}, {-1, "ABCDEFGH"}},
+      {setting::kMetric, {0, ""}, {{7445, 0xBF}}, {0, ""}},
+      {setting::kMetric, {1, ""}, {{7445, 0xFF}}, {1, ""}},
+      {setting::kMetric, {-1, ""}, {{7445, 0xBF}}, {0, ""}},
+  };
+  for (const auto& c : cases) {
+    const FieldRow* row = FindField(t, c.control);
+    ASSERT_NE(row, nullptr);
+    Image image;
+    image.fill(0xAA);
+    image[7445] = 0xBF;
+    ASSERT_TRUE(StoreField(*row, c.typed, image).ok);
+    for (auto [offset, byte] : c.stored) EXPECT_EQ(image[offset], byte) << c.typed.text << offset;
+    EXPECT_EQ(ShowField(*row, image), c.shown) << c.control << " " << c.typed.text;
+  }
+}
+
+TEST(SettingsTables, SettingListEntries) {
+  const EditorTables& t = SettingTables();
+  const auto& timer = FindField(t, setting::kTimer)->entries;
+  ASSERT_EQ(timer.size(), 145u);
+  EXPECT_EQ(timer[0], " 00:00");
+  EXPECT_EQ(timer[1], " 00:10");
+  EXPECT_EQ(timer[7], " 01:10");
+  EXPECT_EQ(timer[144], " 24:00");
+  EXPECT_EQ(FindField(t, setting::kContrast)->entries.front(), "1");
+  EXPECT_EQ(FindField(t, setting::kContrast)->entries.back(), "10");
+  EXPECT_EQ(FindField(t, setting::kSquelch)->entries.back(), "15");
+  EXPECT_EQ(FindField(t, setting::kSmeterSquelch)->entries.back(), "8");
+  EXPECT_EQ(
+      FindField(t, setting::kSensorDisplay)->entries,
+      (std::vector<std::string>{"None", "Temp", "Baro", "Alti", "Temp+Baro", "Temp+Alti", "All"}));
+  EXPECT_EQ(FindField(t, setting::kSymbol)->entries,
+            (std::vector<std::string>{" \x9A", " \x97", " \x16", " =", " \x10", " -", "Chr"}));
+}
+
+TEST(SettingsTables, ProxStoresItsFieldsAndLeavesOtherBits) {
+  const EditorTables& t = ProxTables();
+  Image image;
+  image.fill(0x00);
+  image[7446] = 0xF7;
+  std::vector<FieldValue> values{{1, ""}, {-1, "abc"}, {2, ""}, {1, ""}};
+  ASSERT_TRUE(StoreEditorValues(t, values, image).outcome.ok);
+  EXPECT_EQ(image[7147], 1);
+  EXPECT_EQ(image[7148], 10);
+  EXPECT_EQ(image[7149], 11);
+  EXPECT_EQ(image[7150], 12);
+  for (std::size_t i = 7151; i <= 7163; ++i) EXPECT_EQ(image[i], 0xFF) << i;
+  EXPECT_EQ(image[7145], 2);
+  EXPECT_EQ(image[7446], 0xFF);
+  values = {{0, ""}, {-1, "XY"}, {-1, ""}, {0, ""}};
+  StoreEditorValues(t, values, image);
+  EXPECT_EQ(image[7147], 0);
+  EXPECT_EQ(image[7145], 2);  // no level button checked
+  EXPECT_EQ(image[7446], 0xF7);
+  EXPECT_EQ(ShowField(t.fields[1], image).text, "XY");
+  for (std::size_t i = 7150; i <= 7163; ++i) EXPECT_EQ(image[i], 0xFF) << i;
+}
+
+TEST(SettingsTables, OpeningWithDefaultsShowsTheDefaultsBuffer) {
+  Image image;
+  image.fill(0);
+  DefaultsBuffer defaults;
+  defaults.fill(0);
+  defaults[576] = 8;     // contrast "3"
+  defaults[579] = 0x2A;  // altimeter offset 42
+  defaults[797] = 0x40;  // imperial units
+  defaults[589] = 1;
+  defaults[590] = 10, defaults[591] = 11, defaults[592] = 0xFF;
+  defaults[798] = 0x08;
+  defaults[634 + 16] = 7, defaults[635 + 16] = 0xFF;
+  defaults[796] = 0x01;
+  std::copy_n("NOAA    ", 8, defaults.begin() + 496 + 8 * 2);
+  defaults[607 + 14] = 26;
+  struct Case {
+    const EditorTables& (*tables)();
+    int control;
+    FieldValue fromDefaults;
+    FieldValue fromImage;
+  } cases[] = {
+      {SettingTables, setting::kContrast, {2, ""}, {-1, ""}},
+      {SettingTables, setting::kAltimeterOffset, {-1, "42"}, {-1, "0"}},
+      {SettingTables, setting::kMetric, {1, ""}, {0, ""}},
+      {ProxTables, prox::kEnabled, {1, ""}, {0, ""}},
+      {ProxTables, prox::kIdentifier, {-1, "AB"}, {-1, "0000000000000000"}},
+      {ProxTables, prox::kCalling, {1, ""}, {0, ""}},
+      {AutodialTables, 302, {-1, "7"}, {-1, "0000000000000000"}},
+      {AutodialTables, autodial::kActive, {1, ""}, {0, ""}},
+      {WxNamesTables, 103, {-1, "NOAA"}, {-1, ""}},
+      {IconTables, 314, {26, ""}, {0, ""}},
+  };
+  for (const auto& c : cases) {
+    const EditorTables& t = c.tables();
+    int i = FieldIndex(t, c.control);
+    ASSERT_GE(i, 0) << c.control;
+    EXPECT_EQ(EditorValues(t, image, defaults, true)[i], c.fromDefaults) << c.control;
+    EXPECT_EQ(EditorValues(t, image, defaults, false)[i], c.fromImage) << c.control;
+  }
+}
+
+TEST(SettingsTables, DefaultsApplyAndSaveExactlyTheirOwnBytes) {
+  std::mt19937 rng(13);
+  for (const Editor& e : kEditors) {
+    const EditorTables& t = e.tables();
+    Image imageMask = OwnedMask(t);
+    DefaultsBuffer defaultsMask = OwnedDefaultsMask(t);
+    for (int round = 0; round < 50; ++round) {
+      Image image = RandomImage(rng);
+      DefaultsBuffer defaults = RandomDefaults(rng);
+      Image applied = image;
+      ApplyDefaultsRows(t.defaults, defaults, applied);
+      for (std::size_t i = 0; i < kImageSize; ++i)
+        ASSERT_EQ(applied[i] & ~imageMask[i], image[i] & ~imageMask[i]) << e.name << i;
+      for (const DefaultsRow& r : t.defaults)
+        ASSERT_EQ(applied[r.image] & r.mask, defaults[r.defaults] & r.mask) << e.name;
+
+      std::vector<FieldValue> values;
+      for (const FieldRow& row : t.fields) values.push_back(AnyValue(row, rng));
+      DefaultsBuffer saved = defaults;
+      Image imageBefore = image;
+      SaveEditorDefaults(t, values, image, saved);
+      ASSERT_EQ(image, imageBefore) << e.name;
+      for (std::size_t k = 0; k < kDefaultsSize; ++k)
+        ASSERT_EQ(saved[k] & ~defaultsMask[k], defaults[k] & ~defaultsMask[k]) << e.name << k;
+    }
+  }
+}
+
+TEST(SettingsTables, SavedDefaultsTakeTheFieldsWithTheSameConversions) {
+  std::mt19937 rng(17);
+  for (const Editor& e : kEditors) {
+    const EditorTables& t = e.tables();
+    Image image = RandomImage(rng);
+    DefaultsBuffer defaults = RandomDefaults(rng);
+    std::vector<FieldValue> values;
+    for (const FieldRow& row : t.fields) values.push_back(ShowableValue(row, rng));
+    ASSERT_TRUE(SaveEditorDefaults(t, values, image, defaults).outcome.ok);
+    // Shown from the defaults, the fields read back what was saved.
+    Image stored = image;
+    StoreEditorValues(t, values, stored);
+    EXPECT_EQ(EditorValues(t, image, defaults, true), ShowFields(t.fields, stored)) << e.name;
+  }
+}
+
+TEST(SettingsTables, SaveDefaultsKeepsWhatAFieldDoesNotStore) {
+  Image image{};
+  image[7145] = 1;
+  DefaultsBuffer defaults{};
+  defaults[587] = 2;
+  defaults[798] = 0x00;
+  std::vector<FieldValue> values{{1, ""}, {-1, "w1aw"}, {-1, ""}, {1, ""}};
+  SaveEditorDefaults(ProxTables(), values, image, defaults);
+  EXPECT_EQ(defaults[587], 2);  // no level button checked: the default stays
+  EXPECT_EQ(defaults[589], 1);
+  EXPECT_EQ(defaults[590], 32);  // W1AW
+  EXPECT_EQ(defaults[591], 1);
+  EXPECT_EQ(defaults[592], 10);
+  EXPECT_EQ(defaults[593], 32);
+  EXPECT_EQ(defaults[594], 0xFF);
+  EXPECT_EQ(defaults[798], 0x08);
+}
+
+TEST(SettingsTables, AutodialStopsAtTheFirstBadMemory) {
+  const EditorTables& t = AutodialTables();
+  Image image;
+  image.fill(0x33);
+  image[7444] = 0x00;
+  std::vector<FieldValue> values(10);
+  values[0].text = "555-1234";
+  values[1].text = "*#";
+  values[2].text = "b";
+  values[3].text = "1";
+  values[9].index = 1;
+  Image before = image;
+  FieldsStore r = StoreEditorValues(t, values, image);
+  EXPECT_EQ(r.failedRow, 2);
+  EXPECT_EQ(t.fields[r.failedRow].control, 303);
+  ASSERT_EQ(r.outcome.messages.size(), 1u);
+  EXPECT_EQ(r.outcome.messages[0].text, kInvalidDigitText);
+  EXPECT_EQ(r.outcome.messages[0].caption, "Input Error");
+  EXPECT_EQ(image[7192], 5);
+  EXPECT_EQ(image[7192 + 7], 0xFF);
+  EXPECT_EQ(image[7208], 14);
+  EXPECT_EQ(image[7209], 15);
+  EXPECT_TRUE(std::equal(image.begin() + 7224, image.end(), before.begin() + 7224));
+
+  DefaultsBuffer defaults;
+  defaults.fill(0x44);
+  DefaultsBuffer want = defaults;
+  r = SaveEditorDefaults(t, values, image, defaults);
+  EXPECT_EQ(r.failedRow, 2);
+  // The memories before the bad one are in the buffer; the rest and the flag bit are not.
+  std::fill_n(want.begin() + 634, 32, 0xFF);
+  want[634] = 5, want[635] = 5, want[636] = 5, want[637] = 1, want[638] = 2, want[639] = 3,
+  want[640] = 4;
+  want[650] = 14, want[651] = 15;
+  EXPECT_EQ(defaults, want);
+}
+
+}  // namespace zq4
