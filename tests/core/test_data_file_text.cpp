@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/document/data_file_text.h"
+#include "core/model/channel_tables.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {
@@ -8,25 +11,31 @@ namespace {
 
 struct TextCase {
   const char* what;
-  std::string stored;  // bytes put at the field's start (the rest of the field stays 'X')
+  std::string stored;  // bytes put at the field's start (the rest of the record stays 'X')
   std::string read;
 };
 
-// Every text field, filled with 'X' beyond what a case stores: a text without a terminator
-// ends at the field's longest text, never in the next field.
-TEST(DataFileText, ReadsAreBoundedByTheField) {
+// Every text of the record, read from a record filled with 'X' beyond what a case stores: a text
+// without a terminator ends at the field's longest text, never in the next field.
+TEST(RecordTexts, ReadsAreBoundedByTheField) {
   struct Field {
     const char* name;
-    TextField field;
+    std::size_t offset;
     std::size_t longest;
+    std::function<std::string(const RadioDataFile&)> read;
   };
   const Field fields[] = {
-      {"radio name", kRadioNameField, 39},
-      {"description", kDescriptionField, 79},
-      {"name entry of channel 1", ChannelNameField(0), 8},
-      {"name entry of channel 240", ChannelNameField(239), 8},
-      {"comment of channel 1", ChannelCommentField(0), 31},
-      {"comment of channel 240, the record's last bytes", ChannelCommentField(239), 31},
+      {"radio name", 16, 39, [](const RadioDataFile& f) { return std::string(RadioNameText(f)); }},
+      {"description", 100, 79,
+       [](const RadioDataFile& f) { return std::string(DescriptionText(f)); }},
+      {"name entry of channel 1", 11202, 8,
+       [](const RadioDataFile& f) { return GetChannelNameEntry(f, 1); }},
+      {"name entry of channel 240", 11202 + 2390, 8,
+       [](const RadioDataFile& f) { return GetChannelNameEntry(f, 240); }},
+      {"comment of channel 1", 13602, 31,
+       [](const RadioDataFile& f) { return GetChannelComment(f, 1); }},
+      {"comment of channel 240, the record's last 32 bytes", kFileSize - 32, 31,
+       [](const RadioDataFile& f) { return GetChannelComment(f, 240); }},
   };
   for (const auto& f : fields) {
     SCOPED_TRACE(f.name);
@@ -41,45 +50,29 @@ TEST(DataFileText, ReadsAreBoundedByTheField) {
       SCOPED_TRACE(c.what);
       RadioDataFile file;
       file.bytes.fill('X');
-      std::copy(c.stored.begin(), c.stored.end(), file.bytes.begin() + f.field.offset);
-      EXPECT_EQ(FieldText(file, f.field), c.read);
+      file.SetU16(hdr::kChannelCount, kChannelCount);
+      std::copy(c.stored.begin(), c.stored.end(), file.bytes.begin() + f.offset);
+      EXPECT_EQ(f.read(file), c.read);
     }
   }
-  EXPECT_EQ(ChannelCommentField(239).offset + ChannelCommentField(239).size, kFileSize);
 }
 
-TEST(DataFileText, NamedAccessors) {
+TEST(RecordTexts, SettingCutsToTheLongestTextAndKeepsTheRestOfTheField) {
   RadioDataFile file;
   file.bytes.fill('X');
-  SetFieldText(file, kRadioNameField, "Orvik ZQ-4M");
-  SetFieldText(file, kDescriptionField, "Club repeaters");
-  SetChannelNameEntryText(file, 4, "REPEATER");
-  SetChannelCommentText(file, 239, "Band edge");
-  EXPECT_EQ(RadioNameText(file), "Orvik ZQ-4M");
-  EXPECT_EQ(DescriptionText(file), "Club repeaters");
-  EXPECT_EQ(ChannelNameEntryText(file, 4), "REPEATER");
-  EXPECT_EQ(ChannelCommentText(file, 239), "Band edge");
-  // Outside the 240 entries nothing is read or written.
-  EXPECT_EQ(ChannelNameEntryText(file, 240), "");
-  EXPECT_EQ(ChannelCommentText(file, -1), "");
-  RadioDataFile before = file;
-  SetChannelCommentText(file, 240, "nothing");
-  SetChannelNameEntryText(file, -1, "nothing");
-  EXPECT_EQ(file, before);
-}
+  SetDescriptionText(file, std::string(100, 'd'));
+  EXPECT_EQ(DescriptionText(file), std::string(79, 'd'));
+  EXPECT_EQ(file.bytes[179], 0);
+  EXPECT_EQ(file.bytes[180], 'X');
 
-TEST(DataFileText, SettingCutsToTheLongestTextAndKeepsTheRestOfTheField) {
-  RadioDataFile file;
-  file.bytes.fill('X');
-  SetChannelCommentText(file, 239, std::string(40, 'c'));
-  EXPECT_EQ(ChannelCommentText(file, 239), std::string(31, 'c'));
-  EXPECT_EQ(file.bytes[kFileSize - 1], 0);
+  SetDescriptionText(file, "Club");
+  EXPECT_EQ(DescriptionText(file), "Club");
+  EXPECT_EQ(std::string(file.bytes.begin() + 100, file.bytes.begin() + 107),
+            std::string("Club\0dd", 7));
 
-  SetChannelNameEntryText(file, 0, "AB");
-  std::size_t at = ChannelNameField(0).offset;
-  EXPECT_EQ(std::string(file.bytes.begin() + at, file.bytes.begin() + at + 10),
-            std::string("AB\0XXXXXXX", 10));
-  EXPECT_EQ(file.bytes[at + 10], 'X') << "the next entry is untouched";
+  SetDescriptionText(file, std::string("A\0B", 3));
+  EXPECT_EQ(std::string(file.bytes.begin() + 100, file.bytes.begin() + 103), std::string("A\0u", 3))
+      << "a text ends at its own zero byte";
 }
 
 }  // namespace

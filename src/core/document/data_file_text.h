@@ -1,14 +1,13 @@
-// The texts a radio data file keeps outside the image: the radio name and description of the
-// header, the channel name entries and the channel comments. A file is outside input, so every
-// text is read through one bounded accessor: it ends at the first zero byte or at the text's
-// longest length inside its field, whichever comes first, and never reads past the field (the
-// comment of channel 240 is the record's last 32 bytes). Texts are radio bytes; convert with
-// RadioTextToUtf8 (core/common/radio_text.h) for display.
+// The texts of the data file header: the radio name and the description. Texts are radio bytes
+// read through the one bounded accessor (core/common/bounded_text.h); convert with
+// RadioTextToUtf8 (core/common/radio_text.h) for display. The channel name entries and comments
+// have their accessors in core/model/channel_tables.h.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
+#include "core/common/bounded_text.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {
@@ -23,16 +22,12 @@ struct TextField {
 inline constexpr TextField kRadioNameField{hdr::kRadioName, hdr::kRadioNameSize, 39};
 inline constexpr TextField kDescriptionField{hdr::kDescription, hdr::kDescriptionSize, 79};
 
-// Field of channel index i (0..239) of the name or comment table; a name holds at most eight
-// characters, a comment at most 31.
-TextField ChannelNameField(int index);
-TextField ChannelCommentField(int index);
-
-// The text of a field: bytes up to the first zero byte or maxLength, whichever comes first.
-std::string_view FieldText(const RadioDataFile& file, const TextField& field);
-// Writes at most maxLength bytes of `text` followed by a zero byte; the bytes after the
-// terminator are left as they were.
-void SetFieldText(RadioDataFile& file, const TextField& field, std::string_view text);
+inline std::string_view FieldText(const RadioDataFile& file, const TextField& field) {
+  return BoundedText(file.data() + field.offset, field.maxLength);
+}
+inline void SetFieldText(RadioDataFile& file, const TextField& field, std::string_view text) {
+  PutBoundedText(file.data() + field.offset, field.maxLength, text);
+}
 
 inline std::string_view RadioNameText(const RadioDataFile& f) {
   return FieldText(f, kRadioNameField);
@@ -40,10 +35,8 @@ inline std::string_view RadioNameText(const RadioDataFile& f) {
 inline std::string_view DescriptionText(const RadioDataFile& f) {
   return FieldText(f, kDescriptionField);
 }
-// Channel index 0..239; any other index gives an empty text (and the setters do nothing).
-std::string_view ChannelNameEntryText(const RadioDataFile& file, int index);
-std::string_view ChannelCommentText(const RadioDataFile& file, int index);
-void SetChannelNameEntryText(RadioDataFile& file, int index, std::string_view text);
-void SetChannelCommentText(RadioDataFile& file, int index, std::string_view text);
+inline void SetDescriptionText(RadioDataFile& f, std::string_view text) {
+  SetFieldText(f, kDescriptionField, text);
+}
 
 }  // namespace zq4

@@ -1,4 +1,4 @@
-// The default image is built once from the tables below.
+// The default image is built once, at first use, from the tables below.
 //
 // Factory contents of the bytes the program does not use (the radio's own; carried unchanged
 // and sent back to the radio with the rest of the image):
@@ -18,45 +18,44 @@
 
 #include <algorithm>
 
+#include "core/model/channel_codec.h"
+#include "core/model/channel_record.h"
+#include "core/model/code_tables.h"
 #include "core/model/image_map.h"
 
 namespace zq4 {
 
 namespace {
 
-// Record bytes (see the channel codec): 0 grid classes and options, 1 step, 2..4 receive BCD
-// kHz, 5 mode | picture << 2, 6..13 name, 14..16 offset BCD kHz, 17 duplex | power << 2 |
-// tone mode << 4, 18 CTCSS index, 19 DCS index.
-constexpr std::uint8_t kStep5 = 0, kStep10 = 1, kStep12_5 = 2, kStep25 = 5, kStep50 = 6,
-                       kStep100 = 7;
-constexpr std::uint8_t kFmNarrow = 0, kAm = 1, kFmWide = 2;
-constexpr std::uint8_t kHighPower = 3;
-constexpr std::uint8_t kDefaultTone = 12;
+constexpr int kDefaultTone = 12;  // 100.0 Hz
+constexpr int kChannelOnePicture = 12;
 
 struct Slot {
-  std::uint32_t receiveKhz;
-  std::uint8_t step;
-  std::uint8_t mode;
-  std::uint32_t offsetKhz;
+  std::int32_t receive;  // 100 Hz units
+  int step;
+  int mode;
+  std::int32_t offset;
 };
 
 // VFO A, VFO B and Home, band by band: MW, SW, FM, TV, 6m, V Ham, U Ham, Air, Act1, Act2.
 constexpr Slot kBandSlots[10] = {
-    {540, kStep10, kAm, 0},
-    {1800, kStep5, kAm, 0},
-    {59000, kStep100, kFmWide, 0},
-    {174000, kStep50, kFmWide, 0},
-    {50000, kStep10, kFmNarrow, 600},
-    {144000, kStep5, kFmNarrow, 600},
-    {430000, kStep25, kFmNarrow, 5000},
-    {108000, kStep25, kAm, 0},
-    {380000, kStep12_5, kFmNarrow, 0},
-    {860000, kStep12_5, kFmNarrow, 0},
+    {5400, kStep10kHz, kAm, 0},
+    {18000, kStep5kHz, kAm, 0},
+    {590000, kStep100kHz, kFmWide, 0},
+    {1740000, kStep50kHz, kFmWide, 0},
+    {500000, kStep10kHz, kFmNarrow, 6000},
+    {1440000, kStep5kHz, kFmNarrow, 6000},
+    {4300000, kStep25kHz, kFmNarrow, 50000},
+    {1080000, kStep25kHz, kAm, 0},
+    {3800000, kStep12_5kHz, kFmNarrow, 0},
+    {8600000, kStep12_5kHz, kFmNarrow, 0},
 };
+constexpr Slot kChannelOne{1440000, kStep5kHz, kFmNarrow, 6000};
 
-constexpr std::uint8_t kUsedVisible = 0x03;
+constexpr std::uint8_t kUsedVisible = kFlagUsed | kFlagVisible;
 // Home slots MW..6m are unused; V Ham..Act2 used and visible.
-constexpr std::uint8_t kHomeFlags[10] = {0, 0, 0, 0, 0, 3, 3, 3, 3, 3};
+constexpr std::uint8_t kHomeFlags[10] = {
+    0, 0, 0, 0, 0, kUsedVisible, kUsedVisible, kUsedVisible, kUsedVisible, kUsedVisible};
 
 // Set-mode settings, PROX fields and the icon selection, image bytes 7134..7191.
 constexpr std::uint8_t kSettingsRun[58] = {
@@ -85,68 +84,68 @@ constexpr std::uint8_t kClonePreamble[14] = {0x0A, 0x01, 0x02, 0x06, 0x09, 0x24,
 
 constexpr std::size_t kTextEntriesSize = 496;
 
-// Six BCD digits of whole kHz, most significant first.
-constexpr void PutBcdKhz(RadioImageBytes& image, std::size_t at, std::uint32_t khz) {
-  for (int i = 2; i >= 0; --i) {
-    std::uint32_t pair = khz % 100;
-    khz /= 100;
-    image[at + static_cast<std::size_t>(i)] =
-        static_cast<std::uint8_t>((pair / 10) << 4 | pair % 10);
-  }
+// A blank record: name of spaces, the default tone, every other byte zero.
+ChannelRecord BlankRecord() {
+  ChannelRecord r;
+  r.SetName("");
+  r.SetCtcssIndex(kDefaultTone);
+  return r;
 }
 
-constexpr void PutRecord(RadioImageBytes& image, std::size_t at, const Slot& slot,
-                         std::uint8_t picture) {
-  image[at + 0] = 0;  // grid classes 0 (whole 5 kHz), on the step's grid, no options
-  image[at + 1] = slot.step;
-  PutBcdKhz(image, at + 2, slot.receiveKhz);
-  image[at + 5] = static_cast<std::uint8_t>(slot.mode | picture << 2);
-  for (std::size_t i = 6; i < 14; ++i) image[at + i] = ' ';
-  PutBcdKhz(image, at + 14, slot.offsetKhz);
-  image[at + 17] = kHighPower << 2;  // simplex, high power, no tone
-  image[at + 18] = kDefaultTone;
-  image[at + 19] = 0;
+// Simplex, high power, no tone; grid classes and the off-step flag as the frequency gives them.
+ChannelRecord SlotRecord(const Slot& slot, int picture) {
+  ChannelRecord r = BlankRecord();
+  r.SetStep(slot.step);
+  r.SetReceive(slot.receive);
+  r.SetRxGridClass(FrequencyGridClass(slot.receive));
+  r.SetTxGridClass(FrequencyGridClass(slot.receive));
+  r.SetOffStep(OffStepFlag(slot.receive, slot.step));
+  r.SetMode(slot.mode);
+  r.SetPicture(picture);
+  r.SetOffsetField(slot.offset);
+  r.SetDuplex(kSimplex);
+  r.SetPower(kHigh);
+  r.SetToneMode(kToneNone);
+  r.SetDcsIndex(0);
+  return r;
 }
 
-constexpr RadioImageBytes BuildDefaultImage() {
+void Put(RadioImageBytes& image, std::size_t at, const ChannelRecord& r) {
+  std::copy(r.bytes.begin(), r.bytes.end(), image.begin() + at);
+}
+
+RadioImageBytes BuildDefaultImage() {
   RadioImageBytes image{};
   std::copy(std::begin(kClonePreamble), std::end(kClonePreamble), image.begin());
 
   // Groups: all five empty.
-  for (int g = 0; g < img::kGroupCount; ++g) image[img::kGroupStatus + g] = 0xFF;
-  for (std::size_t i = 0; i < img::kGroupTableSize * img::kGroupCount; ++i)
-    image[img::kGroupMembers + i] = 0xFF;
+  std::fill_n(image.begin() + img::kGroupStatus, img::kGroupCount, 0xFF);
+  std::fill_n(image.begin() + img::kGroupMembers, img::kGroupTableSize * img::kGroupCount, 0xFF);
 
   // Memory channels: a blank record everywhere, channel 1 programmed.
-  for (int n = 0; n < kChannelCount; ++n) {
-    std::size_t at = img::kMemoryRecords + img::kRecordSize * static_cast<std::size_t>(n);
-    for (std::size_t i = 6; i < 14; ++i) image[at + i] = ' ';
-    image[at + 18] = kDefaultTone;
-  }
-  PutRecord(image, img::kMemoryRecords, Slot{144000, kStep5, kFmNarrow, 600}, 12);
+  for (std::size_t n = 0; n < kChannelCount; ++n)
+    Put(image, img::kMemoryRecords + img::kRecordSize * n, BlankRecord());
+  Put(image, img::kMemoryRecords, SlotRecord(kChannelOne, kChannelOnePicture));
   image[img::kMemoryFlags] = kUsedVisible;
 
   for (std::size_t b = 0; b < 10; ++b) {
-    PutRecord(image, img::kVfoARecords + img::kRecordSize * b, kBandSlots[b], 0);
-    PutRecord(image, img::kVfoBRecords + img::kRecordSize * b, kBandSlots[b], 0);
-    PutRecord(image, img::kHomeRecords + img::kRecordSize * b, kBandSlots[b], 0);
+    ChannelRecord r = SlotRecord(kBandSlots[b], 0);
+    Put(image, img::kVfoARecords + img::kRecordSize * b, r);
+    Put(image, img::kVfoBRecords + img::kRecordSize * b, r);
+    Put(image, img::kHomeRecords + img::kRecordSize * b, r);
     image[img::kVfoAFlags + b] = kUsedVisible;
     image[img::kVfoBFlags + b] = kUsedVisible;
     image[img::kHomeFlags + b] = kHomeFlags[b];
   }
 
-  for (std::size_t i = 0; i < kTextEntriesSize; ++i) image[img::kTextEntries + i] = ' ';
-  for (std::size_t i = 0; i < img::kWxNameSize * img::kWxNameCount; ++i)
-    image[img::kWxNames + i] = ' ';
-  for (std::size_t i = 0; i < img::kAutodialSize * img::kAutodialCount; ++i)
-    image[img::kAutodial + i] = 0xFF;
+  std::fill_n(image.begin() + img::kTextEntries, kTextEntriesSize, ' ');
+  std::fill_n(image.begin() + img::kWxNames, img::kWxNameSize * img::kWxNameCount, ' ');
+  std::fill_n(image.begin() + img::kAutodial, img::kAutodialSize * img::kAutodialCount, 0xFF);
 
   std::copy(std::begin(kSettingsRun), std::end(kSettingsRun), image.begin() + kSettingsRunStart);
   std::copy(std::begin(kRegistersRun), std::end(kRegistersRun), image.begin() + kRegistersRunStart);
   return image;
 }
-
-constexpr RadioImageBytes kDefaultImage = BuildDefaultImage();
 
 static_assert(kSettingsRunStart + sizeof kSettingsRun == img::kAutodial);
 static_assert(img::kAutodial + img::kAutodialSize * img::kAutodialCount == kRegistersRunStart);
@@ -155,11 +154,13 @@ static_assert(img::kTextEntries + kTextEntriesSize == img::kWxNames);
 }  // namespace
 
 const RadioImageBytes& DefaultImage() {
-  return kDefaultImage;
+  static const RadioImageBytes image = BuildDefaultImage();
+  return image;
 }
 
 void InitDefaultImage(std::span<std::uint8_t, kImageSize> image) {
-  std::copy(kDefaultImage.begin(), kDefaultImage.end(), image.begin());
+  const RadioImageBytes& source = DefaultImage();
+  std::copy(source.begin(), source.end(), image.begin());
 }
 
 }  // namespace zq4

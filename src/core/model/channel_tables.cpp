@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/bounded_text.h"
 #include "core/model/channel_slots.h"
 
 namespace zq4 {
@@ -9,16 +10,11 @@ namespace zq4 {
 namespace {
 
 std::string BoundedText(const RadioDataFile& file, std::size_t off, std::size_t max) {
-  const auto* first = file.data() + off;
-  const auto* last = std::find(first, first + max, 0);
-  return std::string(first, last);
+  return std::string(zq4::BoundedText(file.data() + off, max));
 }
 
 void PutText(RadioDataFile& file, std::size_t off, std::size_t max, std::string_view text) {
-  std::size_t i = 0;
-  for (; i < text.size() && i < max && text[i] != '\0'; ++i)
-    file.SetU8(off + i, static_cast<std::uint8_t>(text[i]));
-  file.SetU8(off + i, 0);
+  PutBoundedText(file.data() + off, max, text);
 }
 
 }  // namespace
