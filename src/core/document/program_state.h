@@ -29,6 +29,7 @@ struct ProgramState {
   DocumentState doc;
   DefaultsBuffer defaults{};
   bool nineKhzMode = false;  // switched on for the run by a template of a radio whose byte 8 is 2
+  bool autodialSymbols = true;  // the Autodial dialog shows codes 14 and 15 as "*" and "#"
 };
 
 }  // namespace zq4
