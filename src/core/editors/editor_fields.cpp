@@ -45,7 +45,9 @@ FieldValue ShowField(const FieldRow& row, std::span<const std::uint8_t, kImageSi
   const std::uint8_t byte = image[row.offset];
   switch (row.kind) {
     case FieldKind::List: {
-      int index = byte - row.bias;
+      int stored = byte;
+      if (row.zeroAbove >= 0 && stored > row.zeroAbove) stored = 0;
+      int index = stored - row.bias;
       v.index = index >= 0 && index < row.count ? index : -1;
       break;
     }

@@ -40,6 +40,7 @@ struct FieldRow {
   int bias = 0;                        // stored value = index + bias
   int size = 0;                        // text bytes, or the most characters the edit accepts
   std::vector<std::string> entries{};  // list texts in order (radio bytes)
+  int zeroAbove = -1;  // List: a stored value above this is shown as 0 (-1: no such rule)
 };
 
 // What a control shows: `index` for lists, check boxes (0/1), radio groups (the checked button,

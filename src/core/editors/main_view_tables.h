@@ -1,0 +1,33 @@
+// The main view's set-mode fields (always visible in the main window) and its share of the
+// defaults. The share is not the same set as the fields: it also carries the sensor display byte
+// (7164, shown by the Settings dialog) and bits of the flag bytes 7444..7446 that no main-view
+// field shows.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/editors/settings_tables.h"
+
+namespace zq4 {
+
+// Main view controls.
+namespace mainview {
+inline constexpr int kAutoPowerOff = 103, kTimeOutTimer = 104, kKeyBeep = 105, kRepeaterShift = 106,
+                     kTxSaver = 107, kRxSaver = 108, kDescription = 109, kScanLamp = 110,
+                     kLockMode = 111, kBell = 112, kBusyLed = 113, kLampMode = 114,
+                     kDcsInverse = 115, kMonitorKey = 116, kDialMode = 117, kAtt = 118,
+                     kBusyLockout = 119, kEdgeBeep = 120, kUseDefaults = 121, kResumeBeep = 122,
+                     kSaveDefaults = 123, kScanBusy = 126, kScanTime = 127, kDialNormal = 132,
+                     kDialFast = 133, kDialBand = 134, kPttHold = 135, kPttMomentary = 136;
+inline constexpr int kDescriptionLength = 79;
+}  // namespace mainview
+
+// `fields` in the order of the main view's table; `defaults` the rows the use-defaults and
+// save-as-defaults buttons move.
+const EditorTables& MainViewTables();
+
+// True for the controls whose notifications enable the two defaults buttons.
+bool IsMainViewField(int control);
+
+}  // namespace zq4
