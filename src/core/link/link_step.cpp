@@ -1,0 +1,30 @@
+#include "core/link/link_step.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/link/comm_port.h"
+
+namespace zq4::link {
+
+std::uint8_t CloneChecksum(ConstImageSpan image) {
+  unsigned sum = std::accumulate(image.begin(), image.end(), 0u);
+  return static_cast<std::uint8_t>(sum & 0xFF);
+}
+
+LinkStep LinkStep::Question(std::string text, Buttons buttons) {
+  return {LinkAction::Ask, Message{std::move(text), kLinkErrorCaption, Icon::None, buttons}, {}};
+}
+
+int ProgressPercent(long value, long total) {
+  if (total <= 0)
+    return 0;
+  long percent = ((value * 1000 / total) + 5) / 10;
+  return static_cast<int>(std::clamp(percent, 0L, 100L));
+}
+
+int ProgressFilled(int barLength, int percent) {
+  return (barLength * percent + 50) / 100;
+}
+
+}  // namespace zq4::link
