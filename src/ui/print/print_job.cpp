@@ -1,0 +1,128 @@
+#include "ui/print/print_job.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+
+#include "core/common/message.h"
+#include "core/common/radio_text.h"
+#include "core/print/report_text.h"
+#include "ui/app/message_seam.h"
+#include "ui/print/printing_dialog.h"
+
+namespace zq4 {
+
+namespace {
+
+constexpr int kFallbackLineHeight = 20;
+constexpr qreal kPrintPointSize = 10;
+
+Message PrintingFailed(const char* text) {
+  return Message{text, "ERROR", Icon::Stop, Buttons::Ok};
+}
+
+QString LineText(std::string_view line) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(line.size()));
+  for (char c : line) text.append(QChar(RadioCodePoint(static_cast<std::uint8_t>(c))));
+  return text;
+}
+
+// The report's columns line up only in a fixed-pitch font.
+QFont ReportFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(kPrintPointSize);
+  return font;
+}
+
+// Keeps the Printing dialog answering while the job draws; tells the job whether to go on.
+bool ContinuePrinting(const bool& cancelled) {
+  if (!cancelled)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return !cancelled;
+}
+
+}  // namespace
+
+void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
+                 const QString& fileName, int copies) {
+  bool cancelled = false;
+  QPointer<QWidget> window = owner != nullptr ? owner->window() : nullptr;
+  if (window)
+    window->setEnabled(false);
+  QPointer<QDialog> dialog = DlgProcPrinting(window, fileName, &cancelled);
+  QCoreApplication::processEvents();
+
+  if (!printer.isValid()) {
+    ShowMessage(nullptr, PrintingFailed("Printing Failed (1)."));
+    cancelled = true;
+  }
+  printer.setDocName(fileName);
+  QPainter painter;
+  bool started = painter.begin(&printer);
+  if (!started) {
+    ShowMessage(nullptr, PrintingFailed("Printing Failed (2)."));
+    cancelled = true;
+  }
+
+  if (!cancelled) {
+    painter.setFont(ReportFont());
+    QFontMetrics metrics = painter.fontMetrics();
+    int lineHeight = metrics.lineSpacing() > 0 ? metrics.lineSpacing() : kFallbackLineHeight;
+    int left = printer.logicalDpiX() / 2;
+    int top = printer.logicalDpiY() / 2;
+    int pageLimit = printer.height() - printer.logicalDpiY();
+    bool firstPageOfJob = true;  // QPainter::begin has opened it already
+
+    for (int copy = 1; copy <= copies && !cancelled; ++copy) {
+      if (copies > 1 && dialog)
+        ShowPrintingCopy(dialog, copy, copies);
+      int page = 1;
+      bool pageOpen = false;
+      int offset = 0;
+      for (std::string_view line : ReportLines(report)) {
+        if (!pageOpen) {
+          if (dialog)
+            ShowPrintingPage(dialog, page);
+          ++page;
+          if (!firstPageOfJob && !printer.newPage()) {
+            cancelled = true;
+            break;
+          }
+          firstPageOfJob = false;
+          pageOpen = true;
+          offset = 0;
+        }
+        painter.drawText(left, top + offset + metrics.ascent(), LineText(line));
+        offset += lineHeight;
+        if (offset >= pageLimit)
+          pageOpen = false;
+        if (!ContinuePrinting(cancelled))
+          break;
+      }
+    }
+  }
+
+  if (!cancelled) {
+    if (!painter.end())
+      ShowMessage(nullptr, PrintingFailed("Printing Failed (3)"));
+  } else if (started) {
+    // Where the print system cannot abandon the job (PDF, CUPS), drawing has stopped and no
+    // further copy starts; the painter still has to let go of the device.
+    printer.abort();
+    if (painter.isActive())
+      painter.end();
+  }
+
+  if (window)
+    window->setEnabled(true);
+  if (dialog)
+    EndPrintingDialog(dialog);
+}
+
+}  // namespace zq4

@@ -1,0 +1,294 @@
+// The print job on a PDF printer: the text of each page is read back from the file with
+// pdftotext, at the font's own character width, so columns keep their exact positions.
+#include <QDialog>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+#include "core/print/report_text.h"
+#include "support/seam_script.h"
+#include "ui/app/message_seam.h"
+#include "ui/print/print_job.h"
+
+using namespace zq4;
+
+namespace {
+
+ReportText MakeReport(const QStringList& lines) {
+  ReportText report;
+  ReportStart(report);
+  for (const QString& line : lines) ReportAdd(report, line.toLatin1().toStdString());
+  ReportFinish(report);
+  return report;
+}
+
+// Numbered lines, the first starting at column 0 so the page's left margin can be told.
+QStringList NumberedLines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) {
+    lines << QString::asprintf("%03d %*s|", i, i % 40, "x");
+  }
+  return lines;
+}
+
+QFont PrintFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(10);
+  return font;
+}
+
+void SetUpPdf(QPrinter& printer, const QString& path, int dpi) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setResolution(dpi);
+  printer.setPageSize(QPageSize(QPageSize::A6));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+// The pages of a PDF as lines of text with the left margin removed and trailing blanks cut.
+QList<QStringList> PdfPages(const QString& path, double charWidthPoints) {
+  QProcess run;
+  run.start("pdftotext",
+            {"-layout", "-fixed", QString::number(charWidthPoints, 'f', 4), path, "-"});
+  if (!run.waitForFinished(30000) || run.exitCode() != 0)
+    return {};
+  QString text = QString::fromLatin1(run.readAllStandardOutput());
+  QStringList pageTexts = text.split('\f');
+  if (!pageTexts.isEmpty() && pageTexts.last().trimmed().isEmpty())
+    pageTexts.removeLast();
+  QList<QStringList> pages;
+  int indent = -1;
+  for (const QString& pageText : pageTexts) {
+    QStringList lines = pageText.split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    if (indent < 0 && !lines.isEmpty()) {
+      indent = static_cast<int>(lines.first().size() - lines.first().trimmed().size());
+    }
+    for (QString& line : lines) {
+      line = line.mid(indent);
+      while (line.endsWith(' ')) line.chop(1);
+    }
+    pages << lines;
+  }
+  return pages;
+}
+
+QStringList Trimmed(QStringList lines) {
+  for (QString& line : lines) {
+    while (line.endsWith(' ')) line.chop(1);
+  }
+  return lines;
+}
+
+// Lines that fit on one page by the page-break rule, for this printer and the print font.
+int LinesPerPage(QPrinter& printer) {
+  QFontMetrics metrics(PrintFont(), &printer);
+  int limit = printer.height() - printer.logicalDpiY();
+  return (limit + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+}
+
+double CharWidthPoints(QPrinter& printer) {
+  QFontMetricsF metrics(PrintFont(), &printer);
+  return metrics.horizontalAdvance('0') * 72.0 / printer.logicalDpiX();
+}
+
+struct Seen {
+  QStringList pages;
+  QStringList copies;
+  bool windowDisabled = false;
+  bool dialogEnabled = false;
+  QString fileLine;
+};
+
+QDialog* PrintingDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "DlgPrinting" && w->isVisible())
+      return qobject_cast<QDialog*>(w);
+  }
+  return nullptr;
+}
+
+// Watches the Printing dialog while the job runs (the job keeps the event loop going); `cancelAt`
+// presses Cancel when the page and copy lines show those texts.
+QTimer* Watch(QWidget* window, Seen& seen, QString cancelAtPage = {}, QString cancelAtCopy = {}) {
+  auto* timer = new QTimer(window);
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [=, &seen] {
+    QDialog* d = PrintingDialog();
+    if (d == nullptr)
+      return;
+    QString page = d->findChild<QLabel*>("page")->text();
+    QString copy = d->findChild<QLabel*>("copy")->text();
+    seen.fileLine = d->findChild<QLabel*>("file")->text();
+    if (!page.isEmpty() && (seen.pages.isEmpty() || seen.pages.last() != page))
+      seen.pages << page;
+    if (!copy.isEmpty() && (seen.copies.isEmpty() || seen.copies.last() != copy)) {
+      seen.copies << copy;
+    }
+    seen.windowDisabled = seen.windowDisabled || !window->isEnabled();
+    seen.dialogEnabled = d->isEnabled();
+    if (!cancelAtPage.isEmpty() && page == cancelAtPage && copy == cancelAtCopy) {
+      d->findChild<QPushButton*>("cancel")->click();
+    }
+  });
+  timer->start();
+  return timer;
+}
+
+}  // namespace
+
+class TestPrintJob : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { test::InstallSeamScript(); }
+
+  void pagesBreakByTheFixedRule_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("extraLines");  // beyond whole pages
+    QTest::newRow("600 dpi, a last partial page") << 600 << 5;
+    QTest::newRow("600 dpi, exactly full pages") << 600 << 0;
+    QTest::newRow("300 dpi, one line over") << 300 << 1;
+  }
+  void pagesBreakByTheFixedRule() {
+    QFETCH(int, dpi);
+    QFETCH(int, extraLines);
+    QTemporaryDir dir;
+    QString path = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, path, dpi);
+    int perPage = LinesPerPage(printer);
+    QVERIFY(perPage > 5);
+    QStringList lines = NumberedLines(perPage * 2 + extraLines);
+    ReportText report = MakeReport(lines);
+
+    QMainWindow window;
+    window.show();
+    Seen seen;
+    Watch(&window, seen);
+    PrintReport(&window, printer, report, "CLUB.RDF", 1);
+
+    QVERIFY(test::Messages().empty());
+    auto pages = PdfPages(path, CharWidthPoints(printer));
+    int expectedPages = 2 + (extraLines > 0 ? 1 : 0);
+    QCOMPARE(pages.size(), expectedPages);
+    for (int p = 0; p < expectedPages; ++p) {
+      QCOMPARE(pages[p], Trimmed(lines.mid(p * perPage, perPage)));
+    }
+    QStringList expectedPageLines;
+    for (int p = 1; p <= expectedPages; ++p) expectedPageLines << QString("Page %1").arg(p);
+    QCOMPARE(seen.pages, expectedPageLines);
+    QCOMPARE(seen.copies, QStringList{});  // one copy: the copy line stays empty
+    QCOMPARE(seen.fileLine, QString("Printing CLUB.RDF"));
+    QVERIFY(seen.windowDisabled);
+    QVERIFY(seen.dialogEnabled);
+    QVERIFY(window.isEnabled());
+    QVERIFY(PrintingDialog() == nullptr);
+  }
+
+  // Text starts half an inch from the left and top edges of the printable area.
+  void halfInchMargins() {
+    QTemporaryDir dir;
+    QString path = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, path, 600);
+    ReportText report = MakeReport({"MARGIN"});
+    PrintReport(nullptr, printer, report, "M.RDF", 1);
+    QProcess run;
+    run.start("pdftotext", {"-bbox", path, "-"});
+    QVERIFY(run.waitForFinished(30000));
+    QString out = QString::fromUtf8(run.readAllStandardOutput());
+    QRegularExpression word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>MARGIN<)re");
+    auto m = word.match(out);
+    QVERIFY2(m.hasMatch(), qPrintable(out));
+    // 300 device units at 600 dpi are 36 points; the glyph box starts at the pen position.
+    QVERIFY(std::abs(m.captured(1).toDouble() - 36.0) < 0.5);
+    // The first line's cell starts at the top margin, so its glyph box lies just below it.
+    double yMin = m.captured(2).toDouble();
+    QVERIFY2(yMin >= 35.5 && yMin < 36.0 + 10.0, qPrintable(m.captured(2)));
+  }
+
+  void everyCopyIsDrawnAndNumberedFromPageOne() {
+    QTemporaryDir dir;
+    QString path = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, path, 600);
+    int perPage = LinesPerPage(printer);
+    QStringList lines = NumberedLines(perPage + 3);
+    ReportText report = MakeReport(lines);
+    QMainWindow window;
+    window.show();
+    Seen seen;
+    Watch(&window, seen);
+    PrintReport(&window, printer, report, "CLUB.RDF", 2);
+
+    auto pages = PdfPages(path, CharWidthPoints(printer));
+    QCOMPARE(pages.size(), 4);
+    for (int copy = 0; copy < 2; ++copy) {
+      QCOMPARE(pages[copy * 2], Trimmed(lines.mid(0, perPage)));
+      QCOMPARE(pages[copy * 2 + 1], Trimmed(lines.mid(perPage)));
+    }
+    QCOMPARE(seen.copies, (QStringList{"Copy 1 of 2", "Copy 2 of 2"}));
+    QCOMPARE(seen.pages, (QStringList{"Page 1", "Page 2", "Page 1", "Page 2"}));
+  }
+
+  void cancelStopsFurtherCopies() {
+    QTemporaryDir dir;
+    QString path = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, path, 600);
+    int perPage = LinesPerPage(printer);
+    QStringList lines = NumberedLines(perPage * 3);
+    ReportText report = MakeReport(lines);
+    QMainWindow window;
+    window.show();
+    Seen seen;
+    Watch(&window, seen, "Page 2", "Copy 1 of 3");
+    PrintReport(&window, printer, report, "CLUB.RDF", 3);
+
+    QVERIFY(test::Messages().empty());
+    QCOMPARE(seen.copies, QStringList{"Copy 1 of 3"});
+    QCOMPARE(seen.pages, (QStringList{"Page 1", "Page 2"}));
+    // The PDF engine cannot abandon a job: what was drawn before Cancel stays, nothing after.
+    auto pages = PdfPages(path, CharWidthPoints(printer));
+    QVERIFY(pages.size() <= 2);
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pages[0], Trimmed(lines.mid(0, perPage)));
+    if (pages.size() == 2) {
+      QVERIFY(pages[1].size() < perPage);
+      QCOMPARE(pages[1], Trimmed(lines.mid(perPage, pages[1].size())));
+    }
+    QVERIFY(window.isEnabled());
+    QVERIFY(PrintingDialog() == nullptr);
+  }
+
+  // The document cannot be started: the message, nothing drawn, everything released.
+  void printingFailedWhenTheJobCannotStart() {
+    QTemporaryDir dir;
+    QString path = dir.filePath("no-such-folder/out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, path, 600);
+    ReportText report = MakeReport({"A", "B"});
+    QMainWindow window;
+    window.show();
+    PrintReport(&window, printer, report, "CLUB.RDF", 2);
+    QCOMPARE(test::Messages(),
+             (std::vector<Message>{{"Printing Failed (2).", "ERROR", Icon::Stop, Buttons::Ok}}));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(window.isEnabled());
+    QVERIFY(PrintingDialog() == nullptr);
+  }
+};
+
+QTEST_MAIN(TestPrintJob)
+#include "test_print_job.moc"
