@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/exchange/merge_options.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {
@@ -30,6 +31,8 @@ struct ProgramState {
   DefaultsBuffer defaults{};
   bool nineKhzMode = false;  // switched on for the run by a template of a radio whose byte 8 is 2
   bool autodialSymbols = true;  // the Autodial dialog shows codes 14 and 15 as "*" and "#"
+  MergeOptions mergeOptions;    // the "Merge Memories" choices, kept for the run
+  std::string lastExportName;   // file name chosen at the previous export of this run
 };
 
 }  // namespace zq4
