@@ -1,0 +1,70 @@
+// What the fuzz targets share: turning any input into a sound record (so that every input also
+// reaches the code behind the reader), and running a loaded file through everything it meets
+// once the program holds it.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "core/common/radio_text.h"
+#include "core/document/data_file_checksum.h"
+#include "core/document/data_file_text.h"
+#include "core/document/new_document.h"
+#include "core/model/band_normalize.h"
+#include "core/model/channel_slots.h"
+#include "core/model/channel_tables.h"
+#include "core/model/channel_text.h"
+#include "core/model/memory_channel.h"
+#include "core/model/radio_data_file.h"
+
+namespace zq4::fuzz {
+
+// The input as changes to a new document: a full-size input replaces the whole record; a shorter
+// one is read as patches of three bytes (a little-endian offset into the record, a value). The
+// header then gets the fields a reader insists on, and both checksums are set.
+inline void SealedRecordFrom(std::span<const std::uint8_t> in, std::uint32_t magic,
+                             RadioDataFile& out) {
+  InitNewDocument(out);
+  if (in.size() >= kFileSize) {
+    std::copy_n(in.begin(), kFileSize, out.bytes.begin());
+  } else {
+    for (std::size_t i = 0; i + 3 <= in.size(); i += 3)
+      out.bytes[(in[i] | in[i + 1] << 8) % kFileSize] = in[i + 2];
+  }
+  out.SetU32(hdr::kMagic, magic);
+  std::copy_n("ZQ4M", 4, out.bytes.begin() + hdr::kRadioId);
+  out.SetU32(hdr::kFileSizeField, kFileSize);
+  out.SetU16(hdr::kChannelCount, kChannelCount);
+  out.SetU8(hdr::kImageChecksum, ImageChecksum(out));
+  out.SetU8(hdr::kFileChecksum, 0);
+  out.SetU8(hdr::kFileChecksum, FileChecksum(out));
+}
+
+// Everything a loaded file meets: its texts, every slot the loops over ChannelCount address and
+// one beyond each end, the list and group lines, and the normalisation run after Open.
+inline std::size_t ExerciseLoadedFile(RadioDataFile& file) {
+  std::size_t seen = 0;
+  seen += RadioTextToUtf8(RadioNameText(file)).size();
+  seen += RadioTextToUtf8(DescriptionText(file)).size();
+  int count = ChannelCount(file);
+  for (int n = -31; n <= count + 1; ++n) {
+    if (const std::uint8_t* r = GetChannelRecord(file, n))
+      seen += r[0];
+    if (const std::uint8_t* f = GetChannelFlags(file, n))
+      seen += f[0];
+    seen += static_cast<std::size_t>(ChannelIndex(file, n));
+    if (auto channel = DecodeChannel(file, n))
+      seen += channel->name.size();
+    seen += GetChannelNameEntry(file, n).size() + GetChannelComment(file, n).size();
+    if (n >= 1)
+      seen += ListLine(file, n).size() + GroupLine(file, n).size();
+  }
+  RadioDataFile nine = file;
+  NormalizeBandChannels(nine, /*nineKhzMode=*/true);
+  NormalizeBandChannels(file, /*nineKhzMode=*/false);
+  return seen;
+}
+
+}  // namespace zq4::fuzz
