@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document/settings.h"
 #include "core/exchange/merge_options.h"
 #include "core/model/radio_data_file.h"
 
@@ -29,6 +30,8 @@ struct ProgramState {
   RadioDataFile workingCopy;
   DocumentState doc;
   DefaultsBuffer defaults{};
+  std::string defaultsPath;  // "zq4.def", beside the settings file
+  ProgramSettings settings;  // "Orvik.ini" (settings.path) and its values
   bool nineKhzMode = false;  // switched on for the run by a template of a radio whose byte 8 is 2
   bool autodialSymbols = true;  // the Autodial dialog shows codes 14 and 15 as "*" and "#"
   MergeOptions mergeOptions;    // the "Merge Memories" choices, kept for the run
