@@ -1,0 +1,52 @@
+// zq4m-cli report FILE: the printed report of a radio data file as text, one line per line.
+#include <cstdio>
+#include <memory>
+
+#include "cli/cli.h"
+#include "core/common/utf8_path.h"
+#include "core/document/data_file_reader.h"
+#include "core/model/band_normalize.h"
+#include "core/print/report.h"
+
+namespace zq4::cli {
+
+namespace {
+
+int RunReport(const Args& args);
+
+const CliCommand kReport{"report", "report FILE", RunReport};
+const CliRegistration kRegisterReport(kReport);
+
+int RunReport(const Args& args) {
+  if (args.size() != 1)
+    return UsageError(kReport, args.empty() ? "FILE is missing" : "");
+  if (!args[0].empty() && args[0][0] == '-')
+    return UsageError(kReport, "unknown option " + args[0]);
+  const std::string& path = args[0];
+
+  auto file = std::make_unique<RadioDataFile>();
+  Outcome read = ReadRadioDataFile(*file, path);
+  PrintMessages(read.messages);
+  if (!read.ok)
+    return kExitFailed;
+  // What opening the file as the document does after reading it. The tool has no template, so
+  // the 9 kHz mode is off.
+  NormalizeBandChannels(*file, false);
+
+  ReportText report;
+  Outcome built = BuildReport(*file, PathUtf8(Utf8Path(path).filename()), report);
+  PrintMessages(built.messages);
+  if (!built.ok)
+    return kExitFailed;
+  // Radio bytes go out as they are, like every text of the tool.
+  for (std::string_view line : ReportLines(report)) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  FreeReport(report);
+  return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+}  // namespace zq4::cli
