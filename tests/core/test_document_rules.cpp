@@ -1,0 +1,64 @@
+// The document's name, title, question, data folder and command-line file.
+#include <gtest/gtest.h>
+
+#include "core/document/document.h"
+
+namespace zq4 {
+namespace {
+
+TEST(DocumentRules, NewDocumentStateAndTitle) {
+  DocumentState doc;
+  doc.dataDir = "/home/ham/radio";
+  doc.name = "A.RDF";
+  doc.changed = true;
+  doc.untitled = false;
+  ResetDocumentState(doc);
+  EXPECT_EQ(doc.name, "NONAME.RDF");
+  EXPECT_EQ(doc.path, "/home/ham/radio/NONAME.RDF");
+  EXPECT_FALSE(doc.changed);
+  EXPECT_TRUE(doc.untitled);
+  EXPECT_EQ(WindowTitle(doc), "ZQ-4M Programmer - NONAME.RDF");
+  EXPECT_EQ(QuerySaveMessage(doc),
+            (Message{"NONAME.RDF has been changed.\nSave file before closing?", "ZQ-4M Programmer",
+                     Icon::Question, Buttons::YesNoCancel}));
+}
+
+TEST(DocumentRules, DataFolderFollowsTheChosenFile) {
+  struct Case {
+    const char* before;
+    const char* chosen;
+    const char* after;
+    bool write;
+  };
+  for (Case c : {Case{"/home/a", "/radio/A.RDF", "/radio", true},
+                 Case{"/RADIO", "/radio/A.RDF", "/radio", false},  // same apart from case
+                 Case{"/radio", "/radio/sub/B.rdf", "/radio/sub", true},
+                 Case{"/radio", "/A.RDF", "/", true}}) {
+    DocumentState doc;
+    doc.dataDir = c.before;
+    EXPECT_EQ(FollowDataFolder(doc, c.chosen), c.write) << c.chosen;
+    EXPECT_EQ(doc.dataDir, c.after) << c.chosen;
+  }
+  EXPECT_EQ(FileTitleOf("/radio/A.RDF"), "A.RDF");
+}
+
+TEST(DocumentRules, CommandLineFile) {
+  using Args = std::vector<std::string>;
+  struct Case {
+    Args args;
+    std::optional<std::string> file;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{"-x", "--verbose"}, std::nullopt},
+      {{"/radio/A"}, "/radio/A.rdf"},
+      {{"A"}, "A"},
+      {{"-x", "/radio/club net.rdf", "other"}, "/radio/club net.rdf"},
+      {{"radio.d/A"}, "radio.d/A.rdf"},  // a dot in a folder name does not count
+      {{"/radio/a.b"}, "/radio/a.b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CommandLineFile(c.args), c.file);
+}
+
+}  // namespace
+}  // namespace zq4
