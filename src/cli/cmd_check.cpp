@@ -28,10 +28,12 @@ int RunCheck(const Args& args) {
       return UsageError(kCheck, "more than one FILE");
     }
   }
-  if (file.empty()) return UsageError(kCheck, "FILE is missing");
+  if (file.empty())
+    return UsageError(kCheck, "FILE is missing");
 
   auto record = std::make_unique<RadioDataFile>();
-  if (!asTemplate) return LoadDataFile(file, *record) ? kExitOk : kExitFailed;
+  if (!asTemplate)
+    return LoadDataFile(file, *record) ? kExitOk : kExitFailed;
   Outcome outcome = ReadTemplate(*record, file);
   PrintMessages(outcome.messages);
   return outcome.ok ? kExitOk : kExitFailed;

@@ -13,7 +13,8 @@ bool LoadDataFile(const std::string& path, RadioDataFile& file) {
 }
 
 bool LoadDocument(const std::string& path, RadioDataFile& file) {
-  if (!LoadDataFile(path, file)) return false;
+  if (!LoadDataFile(path, file))
+    return false;
   // The tool never creates a template, so the 9 kHz mode is never on here.
   NormalizeBandChannels(file, /*nineKhzMode=*/false);
   return true;
