@@ -105,6 +105,9 @@ TEST(ImportStore, CodesNameCommentAndFlags) {
   for (const auto& c : cases) {
     auto f = WideCoverageFile();
     *GetChannelFlags(*f, 3) = 0xF0 | kFlagMark;
+    auto old = *ReadChannelRecord(*f, 3);
+    old.bytes.fill(0xEE);  // stale option bits, picture, DCS ... and the kept bytes
+    WriteChannelRecord(*f, 3, old);
     ImportRecord e;
     e.rx = 1465200;
     e.power = static_cast<std::uint8_t>(c.power);
@@ -123,7 +126,10 @@ TEST(ImportStore, CodesNameCommentAndFlags) {
     EXPECT_EQ(r->Mode(), kFmNarrow);
     EXPECT_EQ(r->Picture(), 0);
     EXPECT_EQ(r->Name(), "LONGNAME");
-    EXPECT_EQ(r->bytes[20], 0);
+    EXPECT_FALSE(r->Option1() || r->Option2());
+    EXPECT_EQ(r->bytes[0] & 0x80, 0x80);
+    EXPECT_EQ(r->bytes[20], 0xEE);
+    EXPECT_EQ(r->bytes[21], 0xEE);
     EXPECT_EQ(GetChannelNameEntry(*f, 3), "LONGNAME");
     EXPECT_EQ(GetChannelComment(*f, 3), "club repeater");
     EXPECT_EQ(*GetChannelFlags(*f, 3), 0xF0 | kFlagUsed | kFlagVisible | kFlagSkip);

@@ -38,7 +38,13 @@ bool StoreImportedChannel(RadioDataFile& file, ImportRecord& entry, int p, bool 
     return false;
   const std::uint16_t flags = ImportFlagsWord(entry);
 
+  // A fresh record, except for the bits the program never writes (byte 0 bit 7, bytes 20..21),
+  // which keep what the radio put there.
+  const ChannelRecord current = *ReadChannelRecord(file, n);
   ChannelRecord r;
+  r.bytes[rec::kGrid] = current.bytes[rec::kGrid] & 0x80;
+  r.bytes[20] = current.bytes[20];
+  r.bytes[21] = current.bytes[21];
   r.SetReceive(rx);
   r.SetRxGridClass(FrequencyGridClass(rx));
   r.SetStep(DefaultStepForBand(rx, nineKhzMode));

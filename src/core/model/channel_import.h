@@ -14,7 +14,8 @@ std::uint16_t ImportFlagsWord(const ImportRecord& entry);
 
 // Writes memory channel p + 1 from the entry when the radio in the file accepts its receive
 // frequency (IsFrequencyCovered); false, with nothing written, otherwise or when p + 1 is no
-// memory channel. The channel is built from a zeroed record: receive frequency and its grid
+// memory channel. The channel is built from a zeroed record (only byte 0 bit 7 and bytes 20..21,
+// which the program never writes, keep their values): receive frequency and its grid
 // class, the band's default step and the off-step flag for it, duplex, tone mode, skip, power
 // (High for medium and high, Low3 for low), the tone index (100.0 Hz for no tone, 255 for a tone
 // not in the table), DCS index 0, FM-Narrow, picture 0, the name (its name entry empty when the
