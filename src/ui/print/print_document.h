@@ -1,0 +1,13 @@
+// The "&Print" command (menu id 104).
+#pragma once
+
+class QWidget;
+
+namespace zq4 {
+
+// Builds the report of the document, lets the user choose the printer and the number of copies,
+// and prints. Nothing is printed when the report cannot be built (its message is shown) or the
+// printer dialog is cancelled.
+void PrintDocument(QWidget* owner);
+
+}  // namespace zq4
