@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/document/data_file_reader.h"
+#include "core/document/data_file_writer.h"
 #include "loaded_file.h"
 
 using namespace zq4;
@@ -27,5 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   seen = seen + fuzz::ExerciseLoadedFile(*file);
+
+  // Saved after all that, the file loads again silently.
+  PrepareRadioDataFile(*file, size);
+  Outcome reloaded = ReadRadioDataFileBytes(file->bytes, "fuzz.rdf", *sealed);
+  if (!reloaded.ok || !reloaded.messages.empty()) {
+    std::fprintf(stderr, "a saved record did not load silently\n");
+    std::abort();
+  }
   return 0;
 }

@@ -12,10 +12,14 @@
 #include "core/document/data_file_checksum.h"
 #include "core/document/data_file_text.h"
 #include "core/document/new_document.h"
+#include "core/model/active_channel.h"
 #include "core/model/band_normalize.h"
+#include "core/model/channel_ops.h"
 #include "core/model/channel_slots.h"
+#include "core/model/channel_summaries.h"
 #include "core/model/channel_tables.h"
 #include "core/model/channel_text.h"
+#include "core/model/group_table.h"
 #include "core/model/memory_channel.h"
 #include "core/model/radio_data_file.h"
 
@@ -43,7 +47,9 @@ inline void SealedRecordFrom(std::span<const std::uint8_t> in, std::uint32_t mag
 }
 
 // Everything a loaded file meets: its texts, every slot the loops over ChannelCount address and
-// one beyond each end, the list and group lines, and the normalisation run after Open.
+// one beyond each end, the list and group lines, the normalisation run after Open, the group
+// table and channel operations of the memory list, the active-channel refresh of a commit and
+// the summary rebuild of a save.
 inline std::size_t ExerciseLoadedFile(RadioDataFile& file) {
   std::size_t seen = 0;
   seen += RadioTextToUtf8(RadioNameText(file)).size();
@@ -64,6 +70,16 @@ inline std::size_t ExerciseLoadedFile(RadioDataFile& file) {
   RadioDataFile nine = file;
   NormalizeBandChannels(nine, /*nineKhzMode=*/true);
   NormalizeBandChannels(file, /*nineKhzMode=*/false);
+
+  int run = 0;
+  seen += static_cast<std::size_t>(FindLargestFreeRun(file, &run) + run);
+  GroupTable groups = LoadGroupTable(file);
+  SwapChannels(file, groups, 1, count);
+  CopyChannel(file, groups, 2, 1);
+  ClearChannel(file, groups, 3);
+  StoreGroupTable(file, groups);
+  RefreshActiveChannel(file);
+  RebuildChannelSummaries(file);
   return seen;
 }
 
