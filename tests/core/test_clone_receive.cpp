@@ -252,11 +252,11 @@ TEST(CloneProgress, PercentAndFilledWidth) {
 TEST(CloneChecksum, SumOfTheImageModulo256) {
   RadioSim::Image image;
   image.fill(0xFF);
-  EXPECT_EQ(CloneChecksum(image), 0x46);
+  EXPECT_EQ(ImageChecksum(image), 0x46);
   image.fill(0);
   image[8121] = 0x80;
   image[0] = 0x90;
-  EXPECT_EQ(CloneChecksum(image), 0x10);
+  EXPECT_EQ(ImageChecksum(image), 0x10);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(CloneSend, WritesTheMergedImageAndItsChecksum) {
   // The header, 507 blocks and the checksum: nothing else, never the abort byte.
   const auto& tx = rig.cable->Transmitted();
   ASSERT_EQ(tx.size(), kImageSize + 1);
-  EXPECT_EQ(tx.back(), CloneChecksum(expected));
+  EXPECT_EQ(tx.back(), ImageChecksum(expected));
 }
 
 TEST(CloneSend, AnAllFFImageGoesOutWithChecksum46) {
@@ -87,7 +87,7 @@ TEST(CloneSend, AnAllFFImageGoesOutWithChecksum46) {
   ASSERT_EQ(Drive(rig.machine, rig).step.action, LinkAction::Succeeded);
   EXPECT_EQ(rig.machine.ChecksumSent(), (0xFF * (kImageSize - 1)) % 256);
   rig.templ[8] = 0xFF;
-  EXPECT_EQ(CloneChecksum(rig.templ), 0x46);
+  EXPECT_EQ(ImageChecksum(rig.templ), 0x46);
 }
 
 TEST(CloneSend, WritesTheNextBlockOnlyAfterTheWholeEchoOfThePreviousOne) {

@@ -9,6 +9,7 @@
 
 #include "core/document/settings.h"
 #include "core/exchange/merge_options.h"
+#include "core/link/comm_port.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {
@@ -36,6 +37,7 @@ struct ProgramState {
   bool autodialSymbols = true;  // the Autodial dialog shows codes 14 and 15 as "*" and "#"
   MergeOptions mergeOptions;    // the "Merge Memories" choices, kept for the run
   std::string lastExportName;   // file name chosen at the previous export of this run
+  link::CommPort port;          // the one serial port, opened at start-up and closed at exit
 };
 
 }  // namespace zq4

@@ -123,7 +123,7 @@ LinkStep CloneReceive::Step() {
       std::uint8_t checksum = 0;
       if (port_.Read(&checksum, 1) == 0)
         return LineErrorTest();
-      if (checksum == CloneChecksum(image_)) {
+      if (checksum == ImageChecksum(image_)) {
         port_.SendByte(kAck);
         return LinkStep::Success();
       }

@@ -14,7 +14,7 @@ namespace zq4::link {
 
 inline constexpr int kReceiveTimeoutTicks = 25;
 
-class CloneReceive {
+class CloneReceive : public LinkMachine {
  public:
   enum class State { WaitHeader, WaitAckEcho, ReceiveBlocks, WaitChecksum };
 
@@ -23,18 +23,18 @@ class CloneReceive {
   // The dialog opens: wait for the header, queues purged, progress 0.
   void Start();
   // The 10 ms timer: counts the time-out while blocks come in, then one step.
-  LinkStep Tick();
+  LinkStep Tick() override;
   // Bytes arrived: one step, no time-out counting.
-  LinkStep Notify();
+  LinkStep Notify() override;
   // The user's answer to the last question (Retry restarts the reception).
-  LinkStep Answer(zq4::Answer answer);
+  LinkStep Answer(zq4::Answer answer) override;
   // Cancel or the window's close box: ends the transfer without sending anything.
-  void Cancel() { done_ = true; }
+  void Cancel() override { done_ = true; }
 
   State state() const { return state_; }
   int Received() const { return received_; }
   // The value the progress bar shows (bytes received at the last update).
-  long ProgressValue() const { return progress_; }
+  long ProgressValue() const override { return progress_; }
   bool Done() const { return done_; }
 
  private:

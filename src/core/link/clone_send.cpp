@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/model/image_map.h"
+
 namespace zq4::link {
 
 void MergeTemplate(ImageSpan image, ConstImageSpan templateImage) {
@@ -11,6 +13,29 @@ void MergeTemplate(ImageSpan image, ConstImageSpan templateImage) {
   image[11] = templateImage[7];
   image[12] = templateImage[12];
   image[13] = templateImage[13];
+}
+
+void RefreshSendActiveChannel(ImageSpan image) {
+  const std::uint8_t vfo = image[img::kActiveVfo];
+  const std::uint8_t band = image[img::kActiveVfoBand];
+  if (vfo > 1 || band > 9)
+    return;
+  const std::size_t base =
+      (vfo == 0 ? img::kVfoARecords : img::kVfoBRecords) + img::kRecordSize * band;
+  auto r = [&](std::size_t i) { return image[base + i]; };
+  image[7396] = r(0);
+  image[7397] = static_cast<std::uint8_t>((r(17) >> 2) & 0x03);
+  image[7398] = r(1);
+  image[7399] = static_cast<std::uint8_t>(r(17) & 0x03);
+  image[7400] = static_cast<std::uint8_t>((r(17) >> 4) & 0x0F);
+  image[7401] = r(18);
+  image[7402] = r(19);
+  image[7403] = static_cast<std::uint8_t>(r(5) & 0x03);
+  for (std::size_t i = 0; i < 3; ++i) image[7404 + i] = r(2 + i);
+  for (std::size_t i = 0; i < 3; ++i) image[7408 + i] = r(14 + i);
+  for (std::size_t i = 0; i < 8; ++i) image[7412 + i] = r(6 + i);
+  image[7420] = r(20);
+  image[7421] = r(21);
 }
 
 void CloneSend::Start() {
@@ -155,7 +180,7 @@ LinkStep CloneSend::Step() {
         state_ = State::SendNextBlock;
       }
       if (blocksSent_ == kCloneBlockCount) {
-        checksum_ = CloneChecksum(image_);
+        checksum_ = ImageChecksum(image_);
         echoExpected_ = static_cast<int>(port_.Write(&checksum_, 1));
         state_ = State::SendFinished;
       }

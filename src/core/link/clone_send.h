@@ -19,7 +19,12 @@ inline constexpr int kSendTimeoutTicks = 300;
 // template into image bytes 10..13. The rest of the image is the document's.
 void MergeTemplate(ImageSpan image, ConstImageSpan templateImage);
 
-class CloneSend {
+// Brings the radio's copy of its current channel (7396..7421) up to date from the VFO record it
+// is on, when it is on one: 7394 = 0 VFO A, 1 VFO B, band in 7395. Anything else (a memory
+// channel, a band above 9) leaves the copy as it is. Bytes 7407 and 7411 are not touched.
+void RefreshSendActiveChannel(ImageSpan image);
+
+class CloneSend : public LinkMachine {
  public:
   enum class State { SendIdle, WaitSendEcho, WaitRadioAck, SendNextBlock, SendFinished };
 
@@ -30,16 +35,16 @@ class CloneSend {
   // The Send button with the template's image (read and checked by the caller). Ignored while a
   // transfer is under way; ends the dialog for a template of the Japanese version.
   LinkStep Press(ConstImageSpan templateImage);
-  LinkStep Tick();
-  LinkStep Notify();
-  LinkStep Answer(zq4::Answer answer);
-  void Cancel() { done_ = true; }
+  LinkStep Tick() override;
+  LinkStep Notify() override;
+  LinkStep Answer(zq4::Answer answer) override;
+  void Cancel() override { done_ = true; }
 
   State state() const { return state_; }
   // Send and Browse Template are enabled only while idle.
   bool Idle() const { return state_ == State::SendIdle && problem_ == Problem::None; }
   int BlocksSent() const { return blocksSent_; }
-  long ProgressValue() const { return progress_; }
+  long ProgressValue() const override { return progress_; }
   std::uint8_t ChecksumSent() const { return checksum_; }
   bool Done() const { return done_; }
 

@@ -1,16 +1,10 @@
 #include "core/link/link_step.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/link/comm_port.h"
 
 namespace zq4::link {
-
-std::uint8_t CloneChecksum(ConstImageSpan image) {
-  unsigned sum = std::accumulate(image.begin(), image.end(), 0u);
-  return static_cast<std::uint8_t>(sum & 0xFF);
-}
 
 LinkStep LinkStep::Question(std::string text, Buttons buttons) {
   return {LinkAction::Ask, Message{std::move(text), kLinkErrorCaption, Icon::None, buttons}, {}};

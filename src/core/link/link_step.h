@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/message.h"
+#include "core/document/data_file_checksum.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4::link {
@@ -42,6 +43,17 @@ struct LinkStep {
   static LinkStep Success() { return {LinkAction::Succeeded, {}, {}}; }
   static LinkStep Failure() { return {LinkAction::Failed, {}, {}}; }
   static LinkStep Failure(Message m) { return {LinkAction::Failed, std::move(m), {}}; }
+};
+
+// A clone transfer as its dialog drives it.
+class LinkMachine {
+ public:
+  virtual ~LinkMachine() = default;
+  virtual LinkStep Tick() = 0;                      // the 10 ms timer
+  virtual LinkStep Notify() = 0;                    // bytes arrived
+  virtual LinkStep Answer(zq4::Answer answer) = 0;  // the answer to the last question
+  virtual void Cancel() = 0;                        // Cancel or the close box; sends nothing
+  virtual long ProgressValue() const = 0;           // what the bar shows
 };
 
 // The nearest whole percent of value/total, at most 100.

@@ -1,6 +1,6 @@
 #include "core/link/radio_sim.h"
 
-#include <numeric>
+#include "core/document/data_file_checksum.h"
 
 namespace zq4::link {
 
@@ -12,7 +12,7 @@ constexpr long kHeaderBytes = 10;
 constexpr long kFirstBlockEnd = 26;
 
 std::uint8_t Sum(const RadioSim::Image& image) {
-  return static_cast<std::uint8_t>(std::accumulate(image.begin(), image.end(), 0u) & 0xFF);
+  return ImageChecksum(image);
 }
 }  // namespace
 

@@ -1,0 +1,59 @@
+#include "core/link/radio_commands.h"
+
+#include <filesystem>
+
+#include "core/document/template_file.h"
+#include "core/document/working_copy.h"
+#include "core/link/clone_send.h"
+#include "core/model/channel_summaries.h"
+#include "core/model/image_map.h"
+
+namespace zq4::link {
+
+bool ReceiveIntoDocument(ProgramState& state, const std::function<bool(RadioDataFile&)>& receive) {
+  WorkingCopyCommand command;
+  command.run = receive;
+  command.complete = [](RadioDataFile& wc) { RefreshChannelNameTable(wc); };
+  command.mode = CommitMode::Always;
+  return RunOnWorkingCopy(state, command).committed;
+}
+
+bool SendFromDocument(ProgramState& state, const std::function<bool(RadioDataFile&)>& send) {
+  WorkingCopyCommand command;
+  command.run = [&](RadioDataFile& wc) {
+    RefreshSendActiveChannel(wc.Image());
+    return send(wc);
+  };
+  command.mode = CommitMode::Never;
+  return RunOnWorkingCopy(state, command).ok;
+}
+
+std::string TemplatePathFor(const std::string& dataDir, const std::string& typedName) {
+  std::string name = typedName.substr(0, 8);
+  name = name.substr(0, name.find('.'));
+  name = name.substr(0, name.find(' '));
+  return (std::filesystem::path(dataDir) / (name + ".tpl")).string();
+}
+
+Outcome CreateTemplateFile(ProgramState& state, const std::string& path) {
+  RadioDataFile& wc = state.workingCopy;
+  state.settings.templateFile = path;
+  RebuildChannelSummaries(wc);
+  Outcome written = WriteTemplate(wc, path);
+  if (!written.ok)
+    return written;
+  state.doc.changed = true;
+  state.doc.untitled = true;
+  if (wc.Img(img::kVersionCode) == 2)
+    state.nineKhzMode = true;
+  return written;
+}
+
+std::string TemplateDisplayName(const std::string& path) {
+  std::size_t cut = path.find_last_of("/\\");
+  if (cut != std::string::npos)
+    return path.substr(cut + 1);
+  return path.size() <= 30 ? path : path.substr(path.size() - 30);
+}
+
+}  // namespace zq4::link
