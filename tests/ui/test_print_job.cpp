@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPaintEngine>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -156,6 +158,86 @@ QTimer* Watch(QWidget* window, Seen& seen, QString cancelAtPage = {}, QString ca
   timer->start();
   return timer;
 }
+
+// A printer whose engine records what is drawn and can be told to fail, for what a PDF file
+// cannot show: a print system that abandons a job, and a job that cannot be ended.
+class RecordingEngine : public QPaintEngine, public QPrintEngine {
+ public:
+  bool canAbort = false;
+  bool failEnd = false;
+  // Pages as the lines drawn on them; what happened, in order.
+  QList<QStringList> pages;
+  QStringList events;
+
+  bool begin(QPaintDevice*) override {
+    state_ = QPrinter::Active;
+    pages = {{}};
+    events << "begin";
+    return true;
+  }
+  bool end() override {
+    events << "end";
+    state_ = QPrinter::Idle;
+    return !failEnd;
+  }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawTextItem(const QPointF&, const QTextItem& item) override { pages.last() << item.text(); }
+  Type type() const override { return QPaintEngine::User; }
+
+  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+    properties_[key] = value;
+  }
+  QVariant property(PrintEnginePropertyKey key) const override { return properties_.value(key); }
+  bool newPage() override {
+    pages << QStringList{};
+    return true;
+  }
+  bool abort() override {
+    events << (canAbort ? "abort" : "abort refused");
+    if (canAbort)
+      state_ = QPrinter::Aborted;
+    return canAbort;
+  }
+  int metric(QPaintDevice::PaintDeviceMetric m) const override {
+    switch (m) {
+      case QPaintDevice::PdmDpiX:
+      case QPaintDevice::PdmDpiY:
+      case QPaintDevice::PdmPhysicalDpiX:
+      case QPaintDevice::PdmPhysicalDpiY:
+        return 600;
+      case QPaintDevice::PdmWidth:
+        return 4800;
+      case QPaintDevice::PdmHeight:
+        return 6000;
+      case QPaintDevice::PdmWidthMM:
+        return 203;
+      case QPaintDevice::PdmHeightMM:
+        return 254;
+      case QPaintDevice::PdmDepth:
+        return 24;
+      case QPaintDevice::PdmNumColors:
+        return 256;
+      case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+      case QPaintDevice::PdmDevicePixelRatioScaled:
+        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default:
+        return 0;
+    }
+  }
+  QPrinter::PrinterState printerState() const override { return state_; }
+
+ private:
+  QPrinter::PrinterState state_ = QPrinter::Idle;
+  QHash<int, QVariant> properties_;
+};
+
+class RecordingPrinter : public QPrinter {
+ public:
+  RecordingPrinter() { setEngines(&engine, &engine); }
+  RecordingEngine engine;
+};
 
 // A document of `count` used memory channels and one autodial memory.
 void FillDocument(RadioDataFile& file, int count) {
@@ -433,6 +515,41 @@ class TestPrintJob : public QObject {
       QVERIFY(pages[1].size() < perPage);
       QCOMPARE(pages[1], Trimmed(lines.mid(perPage, pages[1].size())));
     }
+    QVERIFY(window.isEnabled());
+    QVERIFY(PrintingDialog() == nullptr);
+  }
+
+  // A print system that can abandon the job is told to, and the document is not ended.
+  void cancelAbandonsTheJobWhereThePrintSystemCan() {
+    RecordingPrinter printer;
+    printer.engine.canAbort = true;
+    int perPage = LinesPerPage(printer);
+    QStringList lines = NumberedLines(perPage * 3);
+    ReportText report = MakeReport(lines);
+    QMainWindow window;
+    window.show();
+    Seen seen;
+    Watch(&window, seen, "Page 2", "Copy 1 of 2");
+    PrintReport(&window, printer, report, "CLUB.RDF", 2);
+    QVERIFY(test::Messages().empty());
+    QCOMPARE(printer.engine.events, (QStringList{"begin", "abort", "end"}));
+    QCOMPARE(printer.engine.pages.size(), 2);
+    QCOMPARE(printer.engine.pages[0], lines.mid(0, perPage));
+    QVERIFY(printer.engine.pages[1].size() < perPage);
+    QVERIFY(window.isEnabled());
+    QVERIFY(PrintingDialog() == nullptr);
+  }
+
+  void printingFailedWhenTheJobCannotBeEnded() {
+    RecordingPrinter printer;
+    printer.engine.failEnd = true;
+    ReportText report = MakeReport({"A", "B"});
+    QMainWindow window;
+    window.show();
+    PrintReport(&window, printer, report, "CLUB.RDF", 1);
+    QCOMPARE(test::Messages(),
+             (std::vector<Message>{{"Printing Failed (3)", "ERROR", Icon::Stop, Buttons::Ok}}));
+    QCOMPARE(printer.engine.pages, (QList<QStringList>{{"A", "B"}}));
     QVERIFY(window.isEnabled());
     QVERIFY(PrintingDialog() == nullptr);
   }

@@ -40,8 +40,9 @@ QFont ReportFont() {
   return font;
 }
 
-// Keeps the Printing dialog answering while the job draws; tells the job whether to go on.
-bool ContinuePrinting(const bool& cancelled) {
+// Keeps the Printing dialog (and its Cancel button) answering while the job draws, and tells the
+// job whether to go on.
+bool PrintAbortProc(const bool& cancelled) {
   if (!cancelled)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   return !cancelled;
@@ -102,7 +103,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
         offset += lineHeight;
         if (offset >= pageLimit)
           pageOpen = false;
-        if (!ContinuePrinting(cancelled))
+        if (!PrintAbortProc(cancelled))
           break;
       }
     }
