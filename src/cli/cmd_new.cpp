@@ -1,11 +1,15 @@
-// zq4m-cli new -o OUT.rdf: writes a new document as saving it from the desktop program writes
-// it: the standard header and the default image, the channel summaries rebuilt, both checksums
-// and the filler.
+// zq4m-cli new [--defaults FILE] -o OUT.rdf: writes a new document as saving it from the desktop
+// program writes it: the standard header and the default image, the channel summaries rebuilt,
+// both checksums and the filler. --defaults applies the main view's share of that defaults file,
+// as a new document gets it when the main-view defaults are used on New.
 #include <memory>
 
 #include "cli/cli.h"
 #include "core/document/data_file_writer.h"
+#include "core/document/defaults.h"
 #include "core/document/new_document.h"
+#include "core/editors/editor_defaults.h"
+#include "core/editors/main_view_tables.h"
 #include "core/model/channel_summaries.h"
 
 namespace zq4::cli {
@@ -14,15 +18,16 @@ namespace {
 
 int RunNew(const Args& args);
 
-const CliCommand kNew{"new", "new -o OUT.rdf", RunNew};
+const CliCommand kNew{"new", "new [--defaults FILE] -o OUT.rdf", RunNew};
 
 int RunNew(const Args& args) {
-  std::string out;
+  std::string out, defaultsFile;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o") {
+    if (args[i] == "-o" || args[i] == "--defaults") {
       if (i + 1 >= args.size())
-        return UsageError(kNew, "-o needs a file name");
-      out = args[++i];
+        return UsageError(kNew, args[i] + " needs a file name");
+      (args[i] == "-o" ? out : defaultsFile) = args[i + 1];
+      ++i;
     } else {
       return UsageError(kNew, "unexpected argument '" + args[i] + "'");
     }
@@ -32,6 +37,14 @@ int RunNew(const Args& args) {
 
   auto document = std::make_unique<RadioDataFile>();
   InitNewDocument(*document);
+  if (!defaultsFile.empty()) {
+    DefaultsBuffer defaults{};
+    if (!FillDefaults(defaultsFile, document->Image(), defaults)) {
+      PrintMessage(StopMessage("Cannot open file:\n" + defaultsFile));
+      return kExitFailed;
+    }
+    ApplyDefaultsRows(MainViewTables().defaults, defaults, document->Image());
+  }
   RebuildChannelSummaries(*document);
   Outcome outcome = WriteRadioDataFile(*document, out);
   PrintMessages(outcome.messages);

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "cli/cli.h"
+#include "cli/load_document.h"
 #include "core/common/utf8_path.h"
-#include "core/document/data_file_reader.h"
-#include "core/model/band_normalize.h"
 #include "core/print/report.h"
 
 namespace zq4::cli {
@@ -25,13 +24,9 @@ int RunReport(const Args& args) {
   const std::string& path = args[0];
 
   auto file = std::make_unique<RadioDataFile>();
-  Outcome read = ReadRadioDataFile(*file, path);
-  PrintMessages(read.messages);
-  if (!read.ok)
+  // Read as the document: the reader's checks, then the band repair of Open.
+  if (!LoadDocument(path, *file))
     return kExitFailed;
-  // What opening the file as the document does after reading it. The tool has no template, so
-  // the 9 kHz mode is off.
-  NormalizeBandChannels(*file, false);
 
   ReportText report;
   Outcome built = BuildReport(*file, PathUtf8(Utf8Path(path).filename()), report);

@@ -65,7 +65,29 @@ PY
 expect 1 "ZQ-4M Programmer: Cannot create file:
 $work/missing/c.rdf" "$cli" new -o "$work/missing/c.rdf"
 expect 2 "zq4m-cli new: -o OUT.rdf is missing
-usage: zq4m-cli new -o OUT.rdf" "$cli" new
+usage: zq4m-cli new [--defaults FILE] -o OUT.rdf" "$cli" new
+
+# --- new --defaults: the main view's share of the defaults file, nothing else of it
+python3 -c '
+import sys
+d = bytearray(799)
+d[0:8] = b"TEXTENT1"   # text entries: not in the main view share
+d[582] = 0x05          # image 7140
+d[796] = 0xAA          # image 7444, every bit
+open(sys.argv[1], "wb").write(d)' "$work/zq4.def"
+expect 0 "" "$cli" new --defaults "$work/zq4.def" -o "$work/d.rdf"
+python3 - "$work/d.rdf" <<'PY' || fail "new --defaults: applied bytes"
+import sys
+b = open(sys.argv[1], "rb").read()
+img = b[3060:3060 + 8122]
+assert img[7140] == 0x05 and img[7444] == 0xAA, (img[7140], img[7444])
+assert img[6558:6566] == b"        ", img[6558:6566]
+assert img[7134] == 0x0A
+PY
+expect 0 "" "$cli" check "$work/d.rdf"
+expect 1 "ZQ-4M Programmer: Cannot open file:
+$work/none.def" "$cli" new --defaults "$work/none.def" -o "$work/e.rdf"
+[ ! -e "$work/e.rdf" ] || fail "new wrote a file after refusing the defaults"
 
 # --- check: loads
 expect 0 "" "$cli" check "$work/a.rdf"
