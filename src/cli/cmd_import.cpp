@@ -1,0 +1,166 @@
+// zq4m-cli import FILE.rdf IN ...: the Import command without its dialogs. The mapping comes
+// from the header line, then --map; every listed record is selected (or the first N); --list
+// prints the selection list; -o stores the selection and writes the data file.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "cli/cli.h"
+#include "cli/load_document.h"
+#include "core/document/data_file_writer.h"
+#include "core/exchange/import_run.h"
+#include "core/model/channel_ops.h"
+
+namespace zq4::cli {
+namespace {
+
+int RunImport(const Args& args);
+const CliCommand kImport{
+    "import",
+    "import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] "
+    "[--start N] [--select N] [--list] [-o OUT.rdf]",
+    RunImport};
+
+// One character, "\t" for a tab, an empty value for none.
+std::optional<int> Separator(const std::string& value) {
+  if (value.empty())
+    return kNoSeparator;
+  if (value == "\\t")
+    return '\t';
+  if (value.size() == 1)
+    return static_cast<unsigned char>(value[0]);
+  return std::nullopt;
+}
+
+std::optional<long> Count(const std::string& value) {
+  if (value.empty() || value.size() > 9 ||
+      !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stol(value);
+}
+
+// "NAME=FIELD,NAME=FIELD": each entry gives that definition that field.
+bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find(',', at);
+    if (end == std::string::npos)
+      end = text.size();
+    std::string entry = text.substr(at, end - at);
+    std::size_t eq = entry.rfind('=');
+    int definition = eq == std::string::npos ? 0 : DefinitionOfName(entry.substr(0, eq));
+    auto field = eq == std::string::npos ? std::nullopt : Count(entry.substr(eq + 1));
+    if (!definition || !field || *field < 1) {
+      problem = "bad --map entry '" + entry + "'";
+      return false;
+    }
+    AssignField(map, definition, static_cast<int>(*field));
+    at = end + 1;
+  }
+  return true;
+}
+
+int RunImport(const Args& args) {
+  std::vector<std::string> files;
+  ImportOptions options;
+  std::vector<std::string> maps;
+  std::optional<std::string> start, output;
+  std::optional<long> select;
+  bool list = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size())
+        return std::nullopt;
+      return args[++i];
+    };
+    if (a == "--headers") {
+      options.headers = true;
+    } else if (a == "--list") {
+      list = true;
+    } else if (a == "--field-sep" || a == "--text-sep") {
+      auto v = value();
+      auto sep = v ? Separator(*v) : std::nullopt;
+      if (!sep)
+        return UsageError(kImport, a + " takes one character");
+      (a == "--field-sep" ? options.fieldSeparator : options.textSeparator) = *sep;
+    } else if (a == "--map") {
+      auto v = value();
+      if (!v)
+        return UsageError(kImport, "--map needs NAME=FIELD,...");
+      maps.push_back(*v);
+    } else if (a == "--start") {
+      start = value();
+      if (!start)
+        return UsageError(kImport, "--start needs a channel");
+    } else if (a == "--select") {
+      auto v = value();
+      select = v ? Count(*v) : std::nullopt;
+      if (!select)
+        return UsageError(kImport, "--select needs a number");
+    } else if (a == "-o") {
+      output = value();
+      if (!output)
+        return UsageError(kImport, "-o needs a file");
+    } else if (a.starts_with("-") && a.size() > 1) {
+      return UsageError(kImport, "unknown option " + a);
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.size() != 2)
+    return UsageError(kImport, "");
+
+  auto document = std::make_unique<RadioDataFile>();
+  if (!LoadDocument(files[0], *document))
+    return kExitFailed;
+
+  options.path = files[1];
+  options.title = std::filesystem::path(files[1]).filename().string();
+  ImportFile file;
+  Outcome opened = OpenImportFile(options, file);
+  PrintMessages(opened.messages);
+  if (!opened.ok)
+    return kExitFailed;
+
+  ImportMapping mapping;
+  PrintMessages(PrepareImportMapping(file, options, mapping).messages);
+  for (const auto& m : maps) {
+    std::string problem;
+    if (!ApplyMap(m, mapping.map, problem))
+      return UsageError(kImport, problem);
+  }
+
+  auto workingCopy = std::make_unique<RadioDataFile>(*document);
+  ImportSelection selection;
+  PrintMessages(BuildImportSelection(file, options, mapping.map, *workingCopy, selection).messages);
+  if (list) {
+    for (const auto& line : selection.lines) {
+      std::fwrite(line.data(), 1, line.size(), stdout);
+      std::fputc('\n', stdout);
+    }
+  }
+  if (!output)
+    return kExitOk;
+
+  std::size_t n = selection.records.size();
+  if (select)
+    n = std::min<std::size_t>(n, static_cast<std::size_t>(*select));
+  std::vector<std::size_t> chosen(n);
+  for (std::size_t j = 0; j < n; ++j) chosen[j] = j;
+  std::string startText = start ? *start : std::to_string(FindLargestFreeRun(*document));
+  Outcome stored = StoreImportSelection(*workingCopy, selection, chosen, startText, false);
+  PrintMessages(stored.messages);
+  if (!stored.ok)
+    return kExitFailed;
+  Outcome written = WriteRadioDataFile(*workingCopy, *output);
+  PrintMessages(written.messages);
+  return written.ok ? kExitOk : kExitFailed;
+}
+
+const CliRegistration kRegistration{kImport};
+
+}  // namespace
+}  // namespace zq4::cli

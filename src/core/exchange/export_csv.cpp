@@ -1,0 +1,121 @@
+#include "core/exchange/export_csv.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/exchange/import_definitions.h"
+#include "core/model/channel_codec.h"
+#include "core/model/channel_record.h"
+#include "core/model/channel_slots.h"
+
+namespace zq4 {
+
+namespace {
+
+// A NUL-terminated text inside a fixed-size table entry.
+std::string EntryText(const RadioDataFile& file, std::size_t offset, std::size_t size) {
+  const char* p = reinterpret_cast<const char*>(file.data() + offset);
+  return std::string(p, strnlen(p, size));
+}
+
+void AppendQuoted(std::string& line, const std::string& text) {
+  line += '"';
+  for (char c : text) {
+    if (c == '"')
+      line += '"';
+    line += c;
+  }
+  line += '"';
+}
+
+// "%d.%04d" of a frequency or shift in 100 Hz units.
+std::string Megahertz(std::uint32_t f) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%u.%04u", f / 10000, f % 10000);
+  return text;
+}
+
+}  // namespace
+
+std::string ExportCsvLine(const RadioDataFile& file, int n) {
+  const std::size_t i = static_cast<std::size_t>(ChannelIndex(file, n));
+  const std::size_t summary = body::kSummaryTable + i * body::kSummaryEntry;
+  const std::uint8_t flags = file.U8(summary);
+  const std::uint32_t r = file.U32(summary + 2);  // 10 Hz units
+  const std::uint32_t t = file.U32(summary + 6);
+  const std::uint16_t tone = file.U16(summary + 10);
+  const int duplex = (flags >> 4) & 3;
+
+  auto display = [](std::uint32_t tenHz) {
+    return static_cast<std::uint32_t>(DisplayFrequency(static_cast<std::int32_t>(tenHz / 10)));
+  };
+  std::uint32_t x = 0;  // column 2, 100 Hz units
+  const char* sign = "";
+  switch (duplex) {
+    case 0:
+      x = r < 28000000 ? 6000 : 50000;
+      break;
+    case 1:
+      x = (r - t) / 10;
+      sign = "-";
+      break;
+    case 2:
+      x = (t - r) / 10;
+      sign = "+";
+      break;
+    default:
+      x = display(t);
+      sign = "\xB1";
+      break;
+  }
+  const char* toneText = (flags & 0x04) ? "ED" : (flags & 0x02) ? "E" : "";
+  static const char* const kPower[4] = {"Low1", "Low2", "Low3", "High"};
+  int power = 0;
+  if (auto record = ReadChannelRecord(file, n))
+    power = record->Power();
+  char toneValue[16];
+  std::snprintf(toneValue, sizeof toneValue, "%d.%01d", tone / 10, tone % 10);
+
+  std::string line;
+  AppendQuoted(line, Megahertz(display(r)));
+  line += ',';
+  AppendQuoted(line, Megahertz(x));
+  line += ',';
+  AppendQuoted(line, sign);
+  line += ',';
+  AppendQuoted(line, toneText);
+  line += ',';
+  AppendQuoted(line, (flags & 0x08) ? "Skip" : "");
+  line += ',';
+  AppendQuoted(line, kPower[power & 3]);
+  line += ',';
+  AppendQuoted(line, toneValue);
+  line += ',';
+  AppendQuoted(line, toneValue);
+  line += ',';
+  AppendQuoted(line, EntryText(file, body::kNameTable + i * body::kNameEntry, body::kNameEntry));
+  line += ',';
+  AppendQuoted(line,
+               EntryText(file, body::kCommentTable + i * body::kCommentEntry, body::kCommentEntry));
+  return line;
+}
+
+std::string ExportCsvText(const RadioDataFile& file) {
+  std::string text;
+  for (int d = 0; d < kImportDefinitionCount; ++d) {
+    if (d)
+      text += ',';
+    AppendQuoted(text, kImportDefinitions[d].name);
+  }
+  text += kTextLineEnd;
+  const int count = ChannelCount(file);
+  for (int n = 1; n <= count; ++n) {
+    if (!IsChannelUsed(file, n))
+      continue;
+    text += ExportCsvLine(file, n);
+    text += kTextLineEnd;
+  }
+  return text;
+}
+
+}  // namespace zq4

@@ -1,0 +1,178 @@
+#include "core/exchange/import_run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <sstream>
+
+#include "core/exchange/field_reader.h"
+#include "core/exchange/import_parse.h"
+#include "core/model/band_plan.h"
+#include "core/model/channel_codec.h"
+#include "core/model/channel_import.h"
+#include "core/model/channel_slots.h"
+#include "core/model/channel_summaries.h"
+
+namespace zq4 {
+
+const char* const kFixedLengthNotice =
+    "Files with fixed length fields cannot be read. Open the file in the program that made it "
+    "and save it with a field separator (for example as comma delimited text), then import that "
+    "file with \"Delimited Fields\".";
+
+namespace {
+Message ImportMessage(std::string text, const char* caption, Icon icon) {
+  return Message{std::move(text), caption, icon, Buttons::Ok};
+}
+}  // namespace
+
+Message NoFileSelectedMessage() {
+  return ImportMessage("No file selected", kImportErrorCaption, Icon::Exclamation);
+}
+
+Outcome OpenImportFile(const ImportOptions& options, ImportFile& file) {
+  file = ImportFile{};
+  file.title = options.title;
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(options.path, ec))
+    in.open(options.path, std::ios::binary);
+  std::ostringstream content;
+  if (in)
+    content << in.rdbuf();
+  if (!in || in.bad()) {
+    return Outcome::Failure(
+        ImportMessage("Error opening file: " + options.title, "File error", Icon::Stop));
+  }
+  file.text = std::move(content).str();
+  file.lineCount = CountLines(file.text);
+  return Outcome::Success();
+}
+
+Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& options,
+                             ImportMapping& mapping) {
+  mapping = ImportMapping{};
+  if (options.fixedLength)
+    return Outcome::Success();
+  LineCursor lines(file.text);
+  std::string_view raw;
+  std::string scratch;
+  Outcome outcome;
+  if (options.headers) {
+    if (lines.Next(raw)) {
+      MatchHeaderLine(RadioLine(raw, scratch), options, mapping.map);
+    } else {
+      outcome =
+          Outcome::Failure(ImportMessage("Error reading file", "File Read Error", Icon::Stop));
+    }
+  }
+  if (lines.Next(raw)) {
+    std::string_view line = RadioLine(raw, scratch);
+    if (options.fieldSeparator != kNoSeparator &&
+        line.find(static_cast<char>(options.fieldSeparator)) != std::string_view::npos) {
+      FieldReader reader(options);
+      std::string text;
+      for (bool more = reader.NextField(line, text); more; more = reader.NextField(text)) {
+        mapping.sampleFields.push_back(text);
+      }
+    }
+  }
+  return outcome;
+}
+
+bool IsImportRecordListed(const RadioDataFile& workingCopy, const ImportRecord& r) {
+  auto rx = static_cast<std::int32_t>(r.rx);
+  if (!IsFrequencyCovered(workingCopy, rx))
+    return false;
+  if (FrequencyGridClass(rx) == kGridInvalid)
+    return false;
+  if (r.duplex == 3 && !IsFrequencyCovered(workingCopy, static_cast<std::int32_t>(r.txOrOffset)))
+    return false;
+  return true;
+}
+
+std::string ImportListLine(const ImportRecord& r) {
+  static const char kDuplexSign[4] = {' ', '-', '+', static_cast<char>(0xB1)};
+  char tone[16];
+  if (r.encTone > 0 && r.encTone < 9999) {
+    std::snprintf(tone, sizeof tone, "%d.%01d", r.encTone / 10, r.encTone % 10);
+  } else {
+    std::snprintf(tone, sizeof tone, "     ");
+  }
+  char head[48];
+  std::snprintf(head, sizeof head, "%u.%04u\t%c\t", static_cast<unsigned>(r.rx / 10000),
+                static_cast<unsigned>(r.rx % 10000), kDuplexSign[r.duplex & 3]);
+  std::string line = head;
+  line += tone;
+  line += '\t';
+  line += r.name;
+  line += '\t';
+  line += r.comment;
+  return line;
+}
+
+Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& options,
+                             const FieldMap& map, const RadioDataFile& workingCopy,
+                             ImportSelection& selection) {
+  selection = ImportSelection{};
+  if (options.fixedLength)
+    return Outcome::Success();
+  LineCursor lines(file.text);
+  std::string_view raw;
+  if (options.headers && !lines.Next(raw)) {
+    return Outcome::Failure(
+        ImportMessage("Error reading file: " + file.title, "File error", Icon::Stop));
+  }
+  try {
+    selection.records.reserve(file.lineCount);
+    FieldReader reader(options);
+    std::string scratch;
+    while (lines.Next(raw)) {
+      ImportRecord record = ParseImportRecord(RadioLine(raw, scratch), map, reader);
+      if (!IsImportRecordListed(workingCopy, record))
+        continue;
+      selection.lines.push_back(ImportListLine(record));
+      selection.records.push_back(std::move(record));
+    }
+  } catch (const std::bad_alloc&) {
+    selection = ImportSelection{};
+    return Outcome::Failure(ImportMessage("Out of Memory", "ERROR", Icon::Stop));
+  }
+  return Outcome::Success();
+}
+
+Outcome StoreImportSelection(RadioDataFile& workingCopy, const ImportSelection& selection,
+                             const std::vector<std::size_t>& selected, std::string_view startText,
+                             bool nineKhzMode, std::size_t* stored) {
+  if (stored)
+    *stored = 0;
+  std::int64_t start = LeadingDecimal(startText);
+  if (start < 1) {
+    return Outcome::Failure(
+        ImportMessage("Illegal Start Channel", kImportErrorCaption, Icon::Exclamation));
+  }
+  const auto n = static_cast<std::int64_t>(selected.size());
+  if (start + n - 1 > ChannelCount(workingCopy)) {
+    return Outcome::Failure(ImportMessage(
+        "Too many frequencies are selected.\nDeselect some of the frequencies so that\nSelected "
+        "is less that Available - Start.",
+        kImportErrorCaption, Icon::Exclamation));
+  }
+  std::size_t count = 0;
+  for (std::size_t j = 0; j < selected.size(); ++j) {
+    if (selected[j] >= selection.records.size())
+      continue;
+    ImportRecord entry = selection.records[selected[j]];  // the store completes its copy
+    StoreImportedChannel(workingCopy, entry,
+                         static_cast<int>(start - 1 + static_cast<std::int64_t>(j)), nineKhzMode);
+    ++count;
+  }
+  RebuildChannelSummaries(workingCopy);
+  if (stored)
+    *stored = count;
+  return Outcome::Success();
+}
+
+}  // namespace zq4

@@ -1,0 +1,81 @@
+// The Import command without its windows: open and count the chosen file, prepare the mapping
+// (header assignments and the sample fields of the first data line), build the selection list,
+// and store the selected records into memory channels. The dialogs and the command-line tool run
+// exactly these steps.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/common/message.h"
+#include "core/exchange/import_definitions.h"
+#include "core/exchange/import_record.h"
+#include "core/model/radio_data_file.h"
+
+namespace zq4 {
+
+inline constexpr const char* kImportErrorCaption = "Import Error";
+
+// What the mapping dialog says instead of showing empty lists when "Fixed length fields" is chosen.
+extern const char* const kFixedLengthNotice;
+
+// The chosen file, read whole when the import begins.
+struct ImportFile {
+  std::string title;
+  std::string text;
+  std::size_t lineCount = 0;  // lines of any length, each counted once
+};
+
+// Reads and counts the file of `options`. Failure: "Error opening file: %s" (file title),
+// caption "File error".
+Outcome OpenImportFile(const ImportOptions& options, ImportFile& file);
+
+// "No file selected" (caption "Import Error", warning) when Begin is pressed without a file.
+Message NoFileSelectedMessage();
+
+// The mapping dialog's starting point.
+struct ImportMapping {
+  FieldMap map;                           // what the header line assigns
+  std::vector<std::string> sampleFields;  // the first data line's fields, when it has the
+                                          // field separator
+};
+
+// Fills `mapping` from the file. With headers and no first line: "Error reading file", caption
+// "File Read Error" (the lists stay empty, the dialog goes on).
+Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& options,
+                             ImportMapping& mapping);
+
+// The selection dialog's list: the records the radio in `workingCopy` can take, in file order,
+// with their list lines.
+struct ImportSelection {
+  std::vector<ImportRecord> records;
+  std::vector<std::string> lines;
+};
+
+// Whether a parsed record gets a list line: the radio accepts its receive frequency, the
+// frequency lies on a grid the channel record can hold, and a split record's transmit frequency is
+// accepted too.
+bool IsImportRecordListed(const RadioDataFile& workingCopy, const ImportRecord& record);
+
+// The list line of a record, "%d.%04d\t%c\t%s\t%s\t%s": receive frequency in MHz, duplex sign
+// (blank, "-", "+", or the split sign 0xB1), encode tone (five blanks when absent), name, comment.
+std::string ImportListLine(const ImportRecord& record);
+
+// Parses every data line under `map`. With headers and no first line: "Error reading file: %s"
+// (file title), caption "File error", and an empty list.
+Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& options,
+                             const FieldMap& map, const RadioDataFile& workingCopy,
+                             ImportSelection& selection);
+
+// OK of the selection dialog: stores the selected records (indexes into the list, in list order)
+// into consecutive memory channels from the starting memory typed in `startText`, then rebuilds
+// the summaries. A failure keeps the dialog open with its message and writes nothing:
+// a start below 1 ("Illegal Start Channel"), or more records than channels from the start on
+// ("Too many frequencies are selected..."). `stored` receives the number of channels written.
+Outcome StoreImportSelection(RadioDataFile& workingCopy, const ImportSelection& selection,
+                             const std::vector<std::size_t>& selected, std::string_view startText,
+                             bool nineKhzMode, std::size_t* stored = nullptr);
+
+}  // namespace zq4

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "core/exchange/export_csv.h"
+#include "core/exchange/import_run.h"
+#include "core/model/channel_summaries.h"
+#include "core/model/memory_channel.h"
+#include "exchange_fixture.h"
+
+namespace zq4 {
+
+namespace {
+const char* const kHeader =
+    "\"RX Frequency\",\"TX Frequency\",\"Offset\",\"Tone\",\"Skip\",\"Power\",\"Enc "
+    "Frequency\",\"Dec Frequency\",\"Name\",\"Comment\"";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+}  // namespace
+
+TEST(ExportCsv, EmptyDocumentGivesTheHeaderOnly) {
+  auto doc = test::WideRadio();
+  RebuildChannelSummaries(*doc);
+  EXPECT_EQ(ExportCsvText(*doc), std::string(kHeader) + kTextLineEnd);
+}
+
+TEST(ExportCsv, ChannelLines) {
+  auto doc = test::WideRadio();
+  struct Case {
+    test::ChannelSpec spec;
+    int ctcss;
+    const char* comment;
+    const char* line;
+  } cases[] = {
+      {{.receive = 1465200,
+        .duplex = kMinus,
+        .offsetField = 6000,
+        .toneMode = kToneEncode,
+        .power = kHigh,
+        .name = "CALL"},
+       12,
+       "Town",
+       R"("146.5200","0.6000","-","E","","High","100.0","100.0","CALL    ","Town")"},
+      {{.receive = 1465200, .power = kLow2},
+       8,
+       "",
+       R"("146.5200","0.6000","","","","Low2","88.5","88.5","        ","")"},
+      {{.receive = 4460000, .toneMode = kToneSquelch, .power = kLow1, .skip = true},
+       12,
+       "",
+       R"("446.0000","5.0000","","ED","Skip","Low1","100.0","100.0","        ","")"},
+      {{.receive = 1465200, .duplex = kSplit, .offsetField = 4460000, .power = kLow3},
+       12,
+       "",
+       "\"146.5200\",\"446.0000\",\"\xB1\",\"\",\"\",\"Low3\",\"100.0\",\"100.0\",\"        \","
+       "\"\""},
+      // A 12.5 kHz-grid channel keeps its 500 Hz, on receive and on a split transmit.
+      {{.receive = 1450125, .duplex = kSplit, .offsetField = 4460375},
+       12,
+       "",
+       "\"145.0125\",\"446.0375\",\"\xB1\",\"\",\"\",\"High\",\"100.0\",\"100.0\",\"        \","
+       "\"\""},
+      {{.receive = 4460000, .duplex = kPlus, .offsetField = 50000, .toneMode = kToneDcs},
+       39,
+       "say \"hi\"",
+       R"("446.0000","5.0000","+","","","High","100.0","100.0","        ","say ""hi""")"},
+  };
+  int n = 1;
+  for (const auto& c : cases) {
+    test::Program(*doc, n, c.spec);
+    auto record = *ReadChannelRecord(*doc, n);
+    record.SetCtcssIndex(c.ctcss);
+    WriteChannelRecord(*doc, n, record);
+    SetChannelComment(*doc, n, c.comment);
+    ++n;
+  }
+  RebuildChannelSummaries(*doc);
+  auto lines = Lines(ExportCsvText(*doc));
+  ASSERT_EQ(lines.size(), std::size(cases) + 1);
+  EXPECT_EQ(lines[0], kHeader);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i + 1], cases[i].line) << i;
+}
+
+TEST(ExportCsv, OnlyUsedChannelsInChannelOrder) {
+  auto doc = test::WideRadio();
+  test::Program(*doc, 240, {.receive = 1460000});
+  test::Program(*doc, 7, {.receive = 1450000});
+  test::Program(*doc, 9, {.receive = 1470000});
+  SetChannelUsed(*doc, 9, false);
+  RebuildChannelSummaries(*doc);
+  auto lines = Lines(ExportCsvText(*doc));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[1].starts_with("\"145.0000\"")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("\"146.0000\"")) << lines[2];
+}
+
+TEST(ExportCsv, ImportsBackToTheSameChannels) {
+  auto doc = test::WideRadio();
+  struct Spec {
+    test::ChannelSpec spec;
+    const char* comment;
+  } specs[] = {
+      {{.receive = 1465200,
+        .duplex = kMinus,
+        .offsetField = 6000,
+        .toneMode = kToneEncode,
+        .power = kHigh,
+        .name = "CALL"},
+       "Main St, North"},
+      {{.receive = 4460000,
+        .duplex = kPlus,
+        .offsetField = 50000,
+        .toneMode = kToneSquelch,
+        .power = kLow1,
+        .skip = true,
+        .name = "Q\"UOTE"},
+       "a \"quoted\" word"},
+      {{.receive = 1450125, .duplex = kSplit, .offsetField = 4460375, .name = "SPLIT"}, ""},
+      {{.receive = 1465200, .duplex = kSimplex, .offsetField = 6000, .name = "SIMPLEX"}, "x"},
+  };
+  int n = 10;
+  for (const auto& s : specs) {
+    test::Program(*doc, n, s.spec);
+    SetChannelComment(*doc, n, s.comment);
+    ++n;
+  }
+  RebuildChannelSummaries(*doc);
+  auto dir = test::TestFolder("roundtrip");
+  ImportOptions options;
+  options.path = test::WriteText(dir / "out.csv", ExportCsvText(*doc)).string();
+  options.title = "out.csv";
+  options.headers = true;
+
+  ImportFile file;
+  ASSERT_TRUE(OpenImportFile(options, file).ok);
+  ImportMapping mapping;
+  ASSERT_TRUE(PrepareImportMapping(file, options, mapping).ok);
+  for (int d = 1; d <= kImportDefinitionCount; ++d) EXPECT_EQ(mapping.map[d], d);
+  ImportSelection selection;
+  auto target = test::WideRadio();
+  ASSERT_TRUE(BuildImportSelection(file, options, mapping.map, *target, selection).ok);
+  ASSERT_EQ(selection.records.size(), std::size(specs));
+  std::vector<std::size_t> all = {0, 1, 2, 3};
+  ASSERT_TRUE(StoreImportSelection(*target, selection, all, "10", false).ok);
+
+  for (int c = 10; c < 10 + static_cast<int>(std::size(specs)); ++c) {
+    auto want = *DecodeChannel(*doc, c);
+    auto got = *DecodeChannel(*target, c);
+    EXPECT_EQ(got.receive, want.receive) << c;
+    EXPECT_EQ(got.duplex, want.duplex) << c;
+    EXPECT_EQ(got.transmit, want.transmit) << c;
+    EXPECT_EQ(got.toneMode, want.toneMode) << c;
+    EXPECT_EQ(got.toneIndex, want.toneIndex) << c;
+    EXPECT_EQ(got.skip, want.skip) << c;
+    EXPECT_EQ(got.name, want.name) << c;
+    EXPECT_EQ(got.comment, want.comment) << c;
+    EXPECT_EQ(got.power, want.power == kHigh ? kHigh : kLow3) << c;
+  }
+}
+
+}  // namespace zq4

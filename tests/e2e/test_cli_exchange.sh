@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# zq4m-cli export, import and merge: the files they write, the selection list, and every refusal
+# with its exact message and exit status.
+set -euo pipefail
+bin="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+fixture="$here/../fixtures/import/repeaters.csv"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cli="$bin/zq4m-cli"
+
+# expect STATUS EXPECTED_STDERR COMMAND...: runs the command, compares status and standard error;
+# standard output is left in $work/out.
+expect() {
+  local want_status="$1" want_err="$2"; shift 2
+  local status=0
+  "$@" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq "$want_status" ] || fail "$*: status $status, wanted $want_status ($(cat "$work/err"))"
+  [ "$(cat "$work/err")" == "$want_err" ] || fail "$*: stderr was
+$(cat "$work/err")
+wanted
+$want_err"
+}
+same() { cmp -s "$1" "$2" || fail "$3: $(diff <(cat -A "$1") <(cat -A "$2") | head -20)"; }
+
+header='"RX Frequency","TX Frequency","Offset","Tone","Skip","Power","Enc Frequency","Dec Frequency","Name","Comment"'
+one='"144.0000","0.6000","","","","High","100.0","100.0","        ",""'
+
+expect 0 "" "$cli" new -o "$work/doc.rdf"
+
+# --- export
+expect 0 "" "$cli" export "$work/doc.rdf" "$work/doc.csv"
+printf '%s\n%s\n' "$header" "$one" >"$work/want"
+same "$work/doc.csv" "$work/want" "export of a new document"
+expect 1 "ZQ-4M Programmer: Cannot create file:
+$work/none/x.csv" "$cli" export "$work/doc.rdf" "$work/none/x.csv"
+expect 1 "ZQ-4M Programmer: Not a radio data file:
+$fixture" "$cli" export "$fixture" "$work/x.csv"
+[ ! -e "$work/x.csv" ] || fail "a refused export wrote a file"
+
+# --- import: the selection list exactly as the dialog builds it
+expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --list
+printf '146.9400\t-\t88.5\tK0USA\tDenver, CO\n449.1000\t-\t     \tW0ABC\tCaf\xe9 "Le Pic"\n147.3900\t \t131.8\tW0WYV\t\n145.0125\t \t     \tNARROW\t12.5 kHz grid\n' >"$work/want"
+same "$work/out" "$work/want" "import --list"
+
+# --map overrides the header: Name from field 5 releases Comment's hold on it
+expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --map "name=5,Comment=4" --list
+head -n 1 "$work/out" >"$work/got"
+printf '146.9400\t-\t88.5\tDenver, C\tK0USA\n' >"$work/want"
+same "$work/got" "$work/want" "import --map"
+
+# stored from channel 5, exported again
+expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --start 5 -o "$work/imp.rdf"
+expect 0 "" "$cli" check "$work/imp.rdf"
+expect 0 "" "$cli" export "$work/imp.rdf" "$work/imp.csv"
+{
+  printf '%s\n%s\n' "$header" "$one"
+  printf '"146.9400","0.6000","-","E","","High","88.5","88.5","K0USA   ","Denver, CO"\n'
+  printf '"449.1000","5.0000","-","","Skip","High","100.0","100.0","W0ABC   ","Caf\xe9 ""Le Pic"""\n'
+  printf '"147.3900","0.6000","","E","","High","131.8","131.8","W0WYV   ",""\n'
+  printf '"145.0125","0.6000","","","","High","100.0","100.0","NARROW  ","12.5 kHz grid"\n'
+} >"$work/want"
+same "$work/imp.csv" "$work/want" "export after import"
+
+# our own export imports back without any mapping
+expect 0 "" "$cli" import "$work/doc.rdf" "$work/imp.csv" --headers --start 1 -o "$work/back.rdf"
+expect 0 "" "$cli" export "$work/back.rdf" "$work/back.csv"
+same "$work/back.csv" "$work/imp.csv" "export, import, export"
+
+# --select takes the first N, from the largest free run (channel 2 here)
+expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --select 1 -o "$work/sel.rdf"
+expect 0 "" "$cli" export "$work/sel.rdf" "$work/sel.csv"
+[ "$(sed -n 3p "$work/sel.csv")" == '"146.9400","0.6000","-","E","","High","88.5","88.5","K0USA   ","Denver, CO"' ] \
+  || fail "--select 1: $(cat "$work/sel.csv")"
+[ "$(wc -l <"$work/sel.csv")" -eq 3 ] || fail "--select 1 stored more than one channel"
+
+too_many='Import Error: Too many frequencies are selected.
+Deselect some of the frequencies so that
+Selected is less that Available - Start.'
+expect 1 "$too_many" "$cli" import "$work/doc.rdf" "$fixture" --headers --start 238 -o "$work/no.rdf"
+expect 1 "Import Error: Illegal Start Channel" "$cli" import "$work/doc.rdf" "$fixture" --headers --start 0 -o "$work/no.rdf"
+expect 1 "File error: Error opening file: none.csv" "$cli" import "$work/doc.rdf" "$work/none.csv" --list
+printf '' >"$work/empty.csv"
+expect 0 "File Read Error: Error reading file
+File error: Error reading file: empty.csv" "$cli" import "$work/doc.rdf" "$work/empty.csv" --headers --list
+[ ! -e "$work/no.rdf" ] || fail "a refused import wrote a file"
+expect 2 "zq4m-cli import: bad --map entry 'Frequency=1'
+usage: zq4m-cli import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]" \
+  "$cli" import "$work/doc.rdf" "$fixture" --map "Frequency=1"
+
+# separators: a tab-separated list without quotes
+printf '146.52\tCALL\n446.5\tUHF\n' >"$work/tab.txt"
+expect 0 "" "$cli" import "$work/doc.rdf" "$work/tab.txt" --field-sep '\t' --text-sep '' \
+  --map "RX Frequency=1,Name=2" --list
+printf '146.5200\t \t     \tCALL\t\n446.5000\t \t     \tUHF\t\n' >"$work/want"
+same "$work/out" "$work/want" "tab-separated import"
+
+# --- merge
+expect 0 "" "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --start 100 -o "$work/m.rdf"
+expect 0 "" "$cli" export "$work/m.rdf" "$work/m.csv"
+[ "$(wc -l <"$work/m.csv")" -eq 7 ] || fail "merge: $(cat "$work/m.csv")"
+[ "$(sed -n 3,7p "$work/m.csv")" == "$(sed -n 2,6p "$work/imp.csv")" ] || fail "merge copied other channels"
+expect 0 "" "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --ham-only --key "le pic" --use-key --start 7 -o "$work/k.rdf"
+expect 0 "" "$cli" export "$work/k.rdf" "$work/k.csv"
+[ "$(sed -n 3p "$work/k.csv")" == "$(sed -n 4p "$work/imp.csv")" ] || fail "merge by key: $(cat "$work/k.csv")"
+
+expect 1 "ZQ-4M Programmer: No memories selected for merge" \
+  "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --key zzz --use-key -o "$work/no.rdf"
+expect 1 "ZQ-4M Programmer: Illegal Start Channel" \
+  "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --start 240 -o "$work/no.rdf"
+expect 1 "ZQ-4M Programmer: Cannot fit selected memories.
+Use lower start channel, and/or select overwrite." \
+  "$cli" merge "$work/imp.rdf" "$work/imp.rdf" --start 4 -o "$work/no.rdf"
+expect 0 "" "$cli" merge "$work/imp.rdf" "$work/imp.rdf" --start 4 --overwrite -o "$work/ow.rdf"
+expect 1 "ZQ-4M Programmer: Not a radio data file:
+$fixture" "$cli" merge "$work/doc.rdf" "$fixture" -o "$work/no.rdf"
+expect 1 "ZQ-4M Programmer: Cannot open file:
+$work/none.rdf" "$cli" merge "$work/doc.rdf" "$work/none.rdf" -o "$work/no.rdf"
+head -c 400 "$work/imp.rdf" >"$work/short.rdf"
+expect 1 "ZQ-4M Programmer: Radio data file has invalid format" \
+  "$cli" merge "$work/doc.rdf" "$work/short.rdf" -o "$work/no.rdf"
+[ ! -e "$work/no.rdf" ] || fail "a refused merge wrote a file"
+echo "ok"
