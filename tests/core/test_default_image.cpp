@@ -3,6 +3,9 @@
 #include "core/document/data_file_text.h"
 #include "core/document/default_image.h"
 #include "core/document/new_document.h"
+#include "core/model/band_normalize.h"
+#include "core/model/band_plan.h"
+#include "core/model/memory_channel.h"
 #include "data_file_fixture.h"
 
 namespace zq4 {
@@ -57,6 +60,52 @@ TEST(DefaultImage, VfoAndHomeSlots) {
     EXPECT_EQ(DefaultImage()[548 + b], 0x03);
     EXPECT_EQ(DefaultImage()[558 + b], 0x03);
     EXPECT_EQ(DefaultImage()[538 + b], homeFlags[b]);
+  }
+}
+
+// The same slots as the channel model reads them.
+TEST(DefaultImage, BandSlotsDecodeToTheBandValues) {
+  struct Expected {
+    std::int32_t receive;
+    int step, mode;
+    std::int32_t offset;
+  };
+  const Expected bands[10] = {
+      {5400, 1, 1, 0},      {18000, 0, 1, 0},      {590000, 7, 2, 0},      {1740000, 6, 2, 0},
+      {500000, 1, 0, 6000}, {1440000, 0, 0, 6000}, {4300000, 5, 0, 50000}, {1080000, 5, 1, 0},
+      {3800000, 2, 0, 0},   {8600000, 2, 0, 0},
+  };
+  RadioDataFile f;
+  InitNewDocument(f);
+  for (int n = -1; n >= -30; --n) {
+    SCOPED_TRACE(n);
+    int band = (-n - 1) % 10;
+    auto c = DecodeChannel(f, n);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->receive, bands[band].receive);
+    EXPECT_EQ(c->step, bands[band].step);
+    EXPECT_EQ(c->mode, bands[band].mode);
+    EXPECT_EQ(c->offset, bands[band].offset);
+    EXPECT_EQ(c->transmit, c->receive) << "simplex";
+    EXPECT_EQ(c->power, 3);
+    EXPECT_EQ(c->toneMode, 0);
+    EXPECT_EQ(c->toneIndex, 12);
+    EXPECT_EQ(c->name, "");
+    EXPECT_FALSE(c->offStep);
+    EXPECT_TRUE(IsInBand(c->receive, band, false)) << "108 MHz is FM first, but inside Air too";
+    EXPECT_EQ(c->used, n > -21 || band >= 5);
+  }
+}
+
+// Opening a new document from a radio of another version repairs nothing in it.
+TEST(DefaultImage, NeedsNoBandRepair) {
+  for (int version : {1, 2}) {
+    RadioDataFile f;
+    InitNewDocument(f);
+    f.Img(8) = static_cast<std::uint8_t>(version);
+    RadioDataFile before = f;
+    NormalizeBandChannels(f, false);
+    EXPECT_EQ(f, before) << "version " << version;
   }
 }
 

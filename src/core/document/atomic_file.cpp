@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -11,6 +12,10 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,6 +46,11 @@ bool TargetWritable(const fs::path& p) {
   return _waccess(p.c_str(), 2) == 0;
 }
 void SyncFolder(const fs::path&) {}
+// Replaces an existing target in one step, as rename does elsewhere.
+bool ReplaceWith(const fs::path& temp, const fs::path& target) {
+  return MoveFileExW(temp.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
 #else
 int OpenNew(const fs::path& p) {
   return ::open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
@@ -64,6 +74,9 @@ void SyncFolder(const fs::path& folder) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+bool ReplaceWith(const fs::path& temp, const fs::path& target) {
+  return ::rename(temp.c_str(), target.c_str()) == 0;
 }
 #endif
 
@@ -188,10 +201,8 @@ Outcome AtomicFile::Commit() {
     Discard();
     return errorWriting;
   }
-  std::error_code ec;
   fs::path target = Utf8Path(targetPath_);
-  fs::rename(Utf8Path(tempPath_), target, ec);
-  if (ec) {
+  if (!ReplaceWith(Utf8Path(tempPath_), target)) {
     Discard();
     return errorWriting;
   }
