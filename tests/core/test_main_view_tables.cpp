@@ -48,10 +48,10 @@ TEST(MainViewFields, StoresTouchOnlyTheirOwnBitsAndNoSelectionStores255) {
   for (Case c : {Case{kLockMode, -1, 7140, 3, 255},  // a list without a selection
                  Case{kBell, 5, 7146, 0, 5}, Case{kBusyLockout, 1, 7444, 0x00, 0x02},
                  Case{kKeyBeep, 0, 7444, 0xFF, 0x7F}, Case{kBusyLed, 1, 7445, 0x40, 0xC0},
-                 Case{kPttHold, 1, 7446, 0x48, 0x58},  // the second button sets bit 4
-                 Case{kScanBusy, 0, 7446, 0xFF, 0xDF},
-                 Case{kScanBusy, -1, 7446, 0x20, 0x20},  // no button checked: unchanged
-                 Case{kDialNormal, 2, 7141, 0, 2}, Case{kDialNormal, -1, 7141, 1, 1}}) {
+                 Case{kMonitorKey, 1, 7446, 0x48, 0x58},  // the second button sets bit 4
+                 Case{kResumeOnSignalEnd, 0, 7446, 0xFF, 0xDF},
+                 Case{kResumeOnSignalEnd, -1, 7446, 0x20, 0x20},  // no button checked: unchanged
+                 Case{kDialStep, 2, 7141, 0, 2}, Case{kDialStep, -1, 7141, 1, 1}}) {
     RadioImageBytes image = Image();
     image[c.offset] = c.before;
     StoreField(*FindField(t, c.control), FieldValue{c.index, {}}, image);

@@ -28,7 +28,7 @@ EditorTables MakeMainViewTables() {
       apo,
       List(kTimeOutTimer, 7181, {"Off", "1 minute", "2.5 minutes", "5 minutes", "10 minutes"}),
       List(kLockMode, 7140, {"Key", "Dial", "Key+Dial", "PTT", "Key+PTT", "Dial+PTT", "All"}),
-      FieldRow{kDialNormal, FieldKind::RadioByte, 7141, 0xFF, 3},
+      FieldRow{kDialStep, FieldKind::RadioByte, 7141, 0xFF, 3},
       List(kRxSaver, 7142, {"Off", "200ms", "300ms", "500ms", "1 Sec", "2 Sec"}),
       List(kLampMode, 7143, {"5 Second", "Key", "Toggle"}),
       List(kBell, 7146, {"Off", "1 Ring", "3 Ring", "5 Ring", "8 Ring", "Repeat"}),
@@ -40,12 +40,12 @@ EditorTables MakeMainViewTables() {
       Check(kKeyBeep, 7444, 7),
       Check(kAtt, 7445, 0),
       Check(kTxSaver, 7445, 3),
-      Check(kMonitorKey, 7445, 4),
+      Check(kClockShift, 7445, 4),
       Check(kBusyLed, 7445, 7),
       Check(kDcsInverse, 7446, 0),
-      Check(kDialMode, 7446, 1),
-      RadioBit(kPttHold, 7446, 4),
-      RadioBit(kScanBusy, 7446, 5),
+      Check(kDialFast, 7446, 1),
+      RadioBit(kMonitorKey, 7446, 4),
+      RadioBit(kResumeOnSignalEnd, 7446, 5),
   };
   // Whole bytes, then the flag bytes with the bits the main view owns.
   for (auto [image, df] : {std::pair<std::size_t, std::size_t>{7140, 582},
@@ -72,8 +72,9 @@ const EditorTables& MainViewTables() {
 
 bool IsMainViewField(int control) {
   using namespace mainview;
-  return (control >= 103 && control <= 120) || control == kResumeBeep || control == kScanBusy ||
-         control == kScanTime || (control >= 132 && control <= 136);
+  return (control >= 103 && control <= 120) || control == kResumeBeep ||
+         control == kResumeOnSignalEnd || control == kResumeAfterTime ||
+         (control >= 132 && control <= 136);
 }
 
 }  // namespace zq4

@@ -16,10 +16,11 @@ namespace mainview {
 inline constexpr int kAutoPowerOff = 103, kTimeOutTimer = 104, kKeyBeep = 105, kRepeaterShift = 106,
                      kTxSaver = 107, kRxSaver = 108, kDescription = 109, kScanLamp = 110,
                      kLockMode = 111, kBell = 112, kBusyLed = 113, kLampMode = 114,
-                     kDcsInverse = 115, kMonitorKey = 116, kDialMode = 117, kAtt = 118,
+                     kDcsInverse = 115, kClockShift = 116, kDialFast = 117, kAtt = 118,
                      kBusyLockout = 119, kEdgeBeep = 120, kUseDefaults = 121, kResumeBeep = 122,
-                     kSaveDefaults = 123, kScanBusy = 126, kScanTime = 127, kDialNormal = 132,
-                     kDialFast = 133, kDialBand = 134, kPttHold = 135, kPttMomentary = 136;
+                     kSaveDefaults = 123, kResumeOnSignalEnd = 126, kResumeAfterTime = 127,
+                     kDialStep = 132, kDialMhz = 133, kDialBand = 134, kMonitorKey = 135,
+                     kToneCallKey = 136;
 inline constexpr int kDescriptionLength = 79;
 }  // namespace mainview
 

@@ -1,0 +1,214 @@
+#include "ui/app/document_commands.h"
+
+#include <QFileInfo>
+
+#include "core/document/data_file_reader.h"
+#include "core/document/data_file_writer.h"
+#include "core/document/document.h"
+#include "core/document/new_document.h"
+#include "core/model/band_normalize.h"
+#include "core/model/channel_summaries.h"
+#include "core/model/image_map.h"
+#include "ui/app/app_state.h"
+#include "ui/app/defaults_dialog.h"
+#include "ui/app/main_window.h"
+#include "ui/app/message_seam.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+namespace {
+
+std::vector<FileFilter> RadioFileFilters() {
+  return {{"Radio Files (*.rdf)", "*.rdf"}, {"All files (*.*)", "*.*"}};
+}
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+void FollowFolder(const std::string& path) {
+  ProgramState& st = App();
+  if (FollowDataFolder(st.doc, path))
+    WriteDataDirSetting(st.settings, st.doc.dataDir);
+}
+
+// Reads `path` into the WorkingCopy; on success it becomes the Document. On failure the
+// WorkingCopy is set back, so nothing of the failed read remains.
+bool LoadIntoDocument(const std::string& path) {
+  ProgramState& st = App();
+  Outcome read = ReadRadioDataFile(st.workingCopy, path);
+  ShowMessages(DocumentOwner(), read.messages);
+  if (!read.ok) {
+    st.workingCopy = st.document;
+    return false;
+  }
+  st.document = st.workingCopy;
+  return true;
+}
+
+// The band repair of a freshly opened file of a radio whose version code is not 0. The repaired
+// file counts as opened, not as changed.
+void NormalizeOpened() {
+  ProgramState& st = App();
+  if (st.document.Img(img::kVersionCode) == 0)
+    return;
+  NormalizeBandChannels(st.document, st.nineKhzMode);
+  st.workingCopy = st.document;
+  RefreshMainView();
+}
+
+void RunNew(QWidget* owner, int) {
+  if (QuerySave(owner))
+    NewDocument();
+}
+void RunOpen(QWidget*, int) {
+  OpenDocument();
+}
+void RunSave(QWidget*, int) {
+  SaveDocument();
+}
+void RunSaveAs(QWidget*, int) {
+  SaveDocumentAs();
+}
+void RunExit(QWidget* owner, int) {
+  if (owner)
+    QMetaObject::invokeMethod(owner, &QWidget::close, Qt::QueuedConnection);
+}
+
+const CommandRegistration kNew{100, &RunNew};
+const CommandRegistration kOpen{101, &RunOpen};
+const CommandRegistration kSave{102, &RunSave};
+const CommandRegistration kSaveAs{103, &RunSaveAs};
+const CommandRegistration kExit{105, &RunExit};
+
+}  // namespace
+
+QWidget* DocumentOwner() {
+  return TheMainWindow();
+}
+
+void NewDocument() {
+  ProgramState& st = App();
+  InitNewDocument(st.document);
+  ResetDocumentState(st.doc);
+  if (!st.settings.flags.useDontAskDefaults)
+    DlgProcDefaults(DocumentOwner());
+  if (st.settings.flags.useMainDefaultsNew)
+    ApplyMainDefaults();
+  AdoptDocument();
+}
+
+void AdoptDocument() {
+  ProgramState& st = App();
+  if (st.settings.flags.useMainDefaultsNew || st.settings.flags.useMainDefaultsOpen)
+    ApplyMainDefaults();
+  st.workingCopy = st.document;
+  RefreshMainView();
+  UpdateMainWindowTitle();
+}
+
+bool QuerySave(QWidget* owner) {
+  SyncMainView();
+  ProgramState& st = App();
+  if (!st.doc.changed)
+    return true;
+  switch (ShowMessage(owner, QuerySaveMessage(st.doc))) {
+    case Answer::Yes:
+      return SaveDocument();
+    case Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool OpenDocument() {
+  QWidget* owner = DocumentOwner();
+  if (!QuerySave(owner))
+    return false;
+  ProgramState& st = App();
+  auto chosen = GetOpenFile(owner, {QStringLiteral("Open Radio File"),
+                                    RadioFileFilters(),
+                                    Q(st.doc.dataDir),
+                                    QStringLiteral("rdf"),
+                                    {},
+                                    false});
+  if (!chosen)
+    return false;
+  st.doc.lastFileTitle = chosen->fileTitle.toStdString();
+  const std::string path = chosen->path.toStdString();
+  if (!LoadIntoDocument(path))
+    return false;
+  st.doc.name = chosen->fileTitle.toStdString();
+  st.doc.path = path;
+  st.doc.changed = false;
+  st.doc.untitled = false;
+  AdoptDocument();
+  FollowFolder(path);
+  NormalizeOpened();
+  return true;
+}
+
+bool OpenFromCommandLine(const std::vector<std::string>& args) {
+  auto file = CommandLineFile(args);
+  if (!file)
+    return false;
+  const std::string path = QFileInfo(Q(*file)).absoluteFilePath().toStdString();
+  if (!LoadIntoDocument(path))
+    return false;
+  ProgramState& st = App();
+  st.doc.path = path;
+  st.doc.name = FileTitleOf(path);
+  st.doc.changed = false;
+  st.doc.untitled = false;
+  AdoptDocument();
+  FollowFolder(path);
+  NormalizeOpened();
+  return true;
+}
+
+bool SaveDocument() {
+  ProgramState& st = App();
+  SyncMainView();
+  if (st.doc.untitled)
+    return SaveDocumentAs();
+  RebuildChannelSummaries(st.document);
+  Outcome written = WriteRadioDataFile(st.document, st.doc.path);
+  // The rebuilt tables and checksums are part of the document, not an edit of the user's.
+  st.workingCopy = st.document;
+  ShowMessages(DocumentOwner(), written.messages);
+  if (!written.ok)
+    return false;
+  st.doc.changed = false;
+  st.doc.untitled = false;
+  return true;
+}
+
+bool SaveDocumentAs() {
+  ProgramState& st = App();
+  QWidget* owner = DocumentOwner();
+  SyncMainView();
+  RebuildChannelSummaries(st.document);
+  PrepareRadioDataFile(st.document);
+  st.workingCopy = st.document;
+  auto chosen =
+      GetSaveFile(owner, {QStringLiteral("Save Radio File"), RadioFileFilters(), Q(st.doc.dataDir),
+                          QStringLiteral("rdf"), Q(st.doc.lastFileTitle), true});
+  if (!chosen)
+    return false;
+  st.doc.lastFileTitle = chosen->fileTitle.toStdString();
+  const std::string path = chosen->path.toStdString();
+  Outcome written = WritePreparedRadioDataFile(st.document, path);
+  ShowMessages(owner, written.messages);
+  if (!written.ok)
+    return false;
+  st.doc.name = chosen->fileTitle.toStdString();
+  st.doc.path = path;
+  st.doc.changed = false;
+  st.doc.untitled = false;
+  AdoptDocument();
+  FollowFolder(path);
+  return true;
+}
+
+}  // namespace zq4

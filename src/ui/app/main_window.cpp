@@ -1,0 +1,138 @@
+#include "ui/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "core/document/document.h"
+#include "ui/app/app_state.h"
+#include "ui/app/document_commands.h"
+#include "ui/app/help.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+namespace {
+
+QPointer<MainWindow>& WindowSlot() {
+  static QPointer<MainWindow> window;
+  return window;
+}
+
+struct MenuItem {
+  const char* text;  // nullptr: a separator
+  int id;
+};
+
+constexpr int kSeparator = 0;
+
+const MenuItem kFileMenu[] = {{"&New", 100},         {"&Open...", 101},     {"&Save", 102},
+                              {"Save &As...", 103},  {nullptr, kSeparator}, {"&Import...", 149},
+                              {"&Export...", 150},   {nullptr, kSeparator}, {"&Print", 104},
+                              {nullptr, kSeparator}, {"E&xit", 105}};
+const MenuItem kRadioMenu[] = {{"&Get data from...", 106},
+                               {"&Send data to...", 107},
+                               {"&Com port setup...", 108},
+                               {nullptr, kSeparator},
+                               {"Create &Template...", 109}};
+const MenuItem kOtherMenu[] = {
+    {"&Autodial...", 144}, {"&Settings...", 152}, {"P&ROX", 153},          {"&WX Names...", 155},
+    {"&Icon Select", 156}, {nullptr, kSeparator}, {"&Preferences...", 154}};
+const MenuItem kHelpMenu[] = {{"&Contents", 147},
+                              {"&Search for Help on...", 146},
+                              {"&How to Use Help", 145},
+                              {nullptr, kSeparator},
+                              {"&About...", 148}};
+const char* const kBands[] = {"&MW...",    "&SW...",    "&FM...",  "&TV...",   "&6m...",
+                              "&V Ham...", "&U Ham...", "&Air...", "Act&1...", "Act&2..."};
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  WindowSlot() = this;
+  setObjectName("ZQ4MMainWin");
+  // Caption, system menu and minimise box; no sizing border, no maximise box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(kProgramTitle);
+  BuildMenu();
+  setCentralWidget(CreateMainView(this));
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // exactly the view's size
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu");
+  bar->setNativeMenuBar(false);  // one menu inside the window on every platform
+  auto fill = [this](QMenu* menu, std::span<const MenuItem> items) {
+    for (const MenuItem& item : items) {
+      if (!item.text) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* a = menu->addAction(QString::fromUtf8(item.text));
+      a->setData(item.id);
+      a->setMenuRole(QAction::NoRole);
+      const int id = item.id;
+      connect(a, &QAction::triggered, this, [this, id] { RunCommand(id, this); });
+    }
+  };
+  fill(bar->addMenu(tr("&File")), kFileMenu);
+  fill(bar->addMenu(tr("&Radio")), kRadioMenu);
+  QMenu* memory = bar->addMenu(tr("&Memory"));
+  fill(memory, std::initializer_list<MenuItem>{{"&View...", 110},
+                                               {"&Group...", 111},
+                                               {nullptr, kSeparator},
+                                               {"&Merge from...", 112},
+                                               {nullptr, kSeparator}});
+  struct Sub {
+    const char* text;
+    int first;
+  };
+  for (Sub sub : {Sub{"&VFO A", 113}, Sub{"&VFO B", 123}, Sub{"Home", 133}}) {
+    QMenu* m = memory->addMenu(QString::fromUtf8(sub.text));
+    std::vector<MenuItem> items;
+    for (int b = 0; b < 10; ++b) items.push_back({kBands[b], sub.first + b});
+    fill(m, items);
+  }
+  fill(bar->addMenu(tr("&Other")), kOtherMenu);
+  fill(bar->addMenu(tr("&Help")), kHelpMenu);
+}
+
+QAction* MainWindow::CommandAction(int id) const {
+  const auto actions = findChildren<QAction*>();
+  for (QAction* a : actions)
+    if (!a->isSeparator() && a->data().toInt() == id && !a->menu())
+      return a;
+  return nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!QuerySave(this)) {
+    event->ignore();
+    return;
+  }
+  QuitHelp();
+  event->accept();
+  emit Closed();
+}
+
+void MainWindow::focusInEvent(QFocusEvent* event) {
+  QMainWindow::focusInEvent(event);
+  if (QWidget* view = MainView())
+    view->setFocus();
+}
+
+MainWindow* TheMainWindow() {
+  return WindowSlot();
+}
+
+void UpdateMainWindowTitle() {
+  if (MainWindow* w = TheMainWindow())
+    w->setWindowTitle(QString::fromStdString(WindowTitle(App().doc)));
+}
+
+}  // namespace zq4

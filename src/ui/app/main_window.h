@@ -1,0 +1,39 @@
+// The main window ("ZQ4MMainWin", procedure WndProcMain): the menu "MainMenu", filled entirely
+// by the main view, fixed to the view's size. Menu commands go to the command registry
+// (ui/app/app_state.h) by their id, which each action keeps as its data. A close request
+// (Exit, the window's close box, the view) runs QuerySave first.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+
+namespace zq4 {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow();
+  ~MainWindow() override;
+  // The action of a command id, or nullptr.
+  QAction* CommandAction(int id) const;
+
+ signals:
+  // The close request was accepted: the program ends.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void BuildMenu();
+};
+
+// The one main window while it exists, or nullptr.
+MainWindow* TheMainWindow();
+
+// Shows "ZQ-4M Programmer - NAME" for the document (AdoptDocument calls it).
+void UpdateMainWindowTitle();
+
+}  // namespace zq4

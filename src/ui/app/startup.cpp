@@ -1,0 +1,208 @@
+#include "ui/app/startup.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/document/defaults.h"
+#include "core/document/new_document.h"
+#include "core/document/settings.h"
+#include "core/document/template_file.h"
+#include "ui/app/app_state.h"
+#include "ui/app/document_commands.h"
+#include "ui/app/main_window.h"
+#include "ui/app/message_seam.h"
+#include "ui/app/resources.h"
+
+namespace zq4 {
+namespace {
+
+std::map<StartupStep, std::vector<StartupHandler>>& Steps() {
+  static std::map<StartupStep, std::vector<StartupHandler>> steps;
+  return steps;
+}
+
+void RunSteps(StartupStep step, QWidget* owner) {
+  for (const StartupHandler& h : Steps()[step]) h(owner);
+}
+
+std::unique_ptr<MainWindow>& WindowHolder() {
+  static std::unique_ptr<MainWindow> window;
+  return window;
+}
+
+// One program per user and configuration folder: the first one listens under a name made from
+// the folder; a later one connects, asks it to come to the front and exits.
+class SingleInstance {
+ public:
+  static QString Name() {
+    QByteArray key = QDir(ConfigFolder()).absolutePath().toUtf8();
+    return QStringLiteral("zq4m-") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+  }
+
+  // True when another instance answered and was told to raise itself.
+  bool RaiseOther() {
+    QLocalSocket socket;
+    socket.connectToServer(Name());
+    if (!socket.waitForConnected(500))
+      return false;
+    socket.write("raise\n");
+    socket.waitForBytesWritten(500);
+    socket.waitForReadyRead(500);  // the first one acknowledges once it raised its window
+    return true;
+  }
+
+  void Listen() {
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(Name())) {
+      QLocalServer::removeServer(Name());  // a name left behind by a program that crashed
+      server_->listen(Name());
+    }
+    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+      while (QLocalSocket* s = server_->nextPendingConnection()) {
+        QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
+          s->readAll();
+          RaiseWindows();
+          s->write("ok\n");
+          s->flush();
+        });
+      }
+    });
+  }
+
+  void Close() { server_.reset(); }
+
+ private:
+  static void RaiseWindows() {
+    if (MainWindow* w = TheMainWindow()) {
+      if (w->isMinimized())
+        w->showNormal();
+      w->raise();
+      w->activateWindow();
+    }
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      dialog->raise();
+      dialog->activateWindow();
+    }
+  }
+  std::unique_ptr<QLocalServer> server_;
+};
+
+SingleInstance& Instance() {
+  static SingleInstance instance;
+  return instance;
+}
+
+// The template is checked early only to tell the user at once that it is unusable.
+void CheckTemplate() {
+  const std::string& path = App().settings.templateFile;
+  if (path.empty() || !QFileInfo::exists(QString::fromStdString(path)))
+    return;
+  auto buffer = std::make_unique<RadioDataFile>();
+  Outcome read = ReadTemplate(*buffer, path);
+  ShowMessages(nullptr, read.messages);
+}
+
+// The defaults are filled before the first document, so a new document that takes the defaults
+// takes them from the file; without a file they are the default image's values, which is what
+// that document holds anyway.
+void FillDefaultsBuffer() {
+  ProgramState& st = App();
+  auto fresh = std::make_unique<RadioDataFile>();
+  InitNewDocument(*fresh);
+  FillDefaults(st.defaultsPath, fresh->Image(), st.defaults);
+}
+
+}  // namespace
+
+StartupStepRegistration::StartupStepRegistration(StartupStep step, StartupHandler handler) {
+  Steps()[step].push_back(std::move(handler));
+}
+
+QString ConfigFolder() {
+  QString folder = qEnvironmentVariable("ZQ4M_CONFIG_DIR");
+  if (folder.isEmpty())
+    folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (folder.isEmpty())
+    folder = QDir::home().filePath(QStringLiteral(".config"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QString DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+std::optional<int> StartProgram(const QStringList& args) {
+  if (Instance().RaiseOther())
+    return -1;
+  Instance().Listen();
+
+  ProgramState& st = App();
+  const QDir config(ConfigFolder());
+  ReadProgramSettings(st, config.filePath(QString::fromLatin1(kSettingsFileName)).toStdString(),
+                      QDir::toNativeSeparators(DocumentsFolder()).toStdString());
+  st.defaultsPath = config.filePath(QString::fromLatin1(kDefaultsFileName)).toStdString();
+  CheckTemplate();
+
+  WindowHolder() = std::make_unique<MainWindow>();
+  MainWindow* window = WindowHolder().get();
+  if (!LoadResourceBundle()) {
+    ShowMessage(window, Message{"An error occured while trying to load the resources\nError no. 32",
+                                "Error", Icon::Stop, Buttons::Ok});
+    WindowHolder().reset();
+    Instance().Close();
+    return 0;
+  }
+  window->show();
+  RunSteps(StartupStep::OpenPort, window);
+
+  FillDefaultsBuffer();
+  NewDocument();
+  std::vector<std::string> files;
+  for (const QString& a : args) files.push_back(a.toStdString());
+  OpenFromCommandLine(files);
+
+  if (st.settings.templateFile.empty())
+    ShowMessage(window, Message{"One of the first things you should do\nis create a template "
+                                "file.\nSelect Help|Contents for instructions.",
+                                kProgramTitle, Icon::None, Buttons::Ok});
+  AddDisplayFont();
+  return std::nullopt;
+}
+
+void StopProgram() {
+  RunSteps(StartupStep::ClosePort, WindowHolder().get());
+  RemoveDisplayFont();
+  ReleaseResourceBundle();
+  WindowHolder().reset();
+  Instance().Close();
+}
+
+int RunProgram(const QStringList& args) {
+  if (auto code = StartProgram(args))
+    return *code;
+  MainWindow* window = TheMainWindow();
+  QObject::connect(window, &MainWindow::Closed, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  if (qEnvironmentVariable("ZQ4M_QUIT_WHEN_SHOWN") == QLatin1String("1"))
+    QTimer::singleShot(0, window, [window] { window->close(); });
+  QApplication::exec();
+  StopProgram();
+  return 0;
+}
+
+}  // namespace zq4

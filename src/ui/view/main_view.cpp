@@ -1,0 +1,327 @@
+#include "ui/view/main_view.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/document/data_file_text.h"
+#include "core/document/defaults.h"
+#include "core/editors/main_view_tables.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/app/resources.h"
+
+namespace zq4 {
+namespace {
+
+using namespace mainview;
+
+class MainViewWidget;
+QPointer<MainViewWidget>& ViewSlot() {
+  static QPointer<MainViewWidget> view;
+  return view;
+}
+
+class MainViewWidget : public QWidget {
+ public:
+  explicit MainViewWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName("DLLDlgMain");
+    Build();
+  }
+
+  // Field values to and from the controls.
+  FieldValue Read(const FieldRow& row) const {
+    FieldValue v;
+    switch (row.kind) {
+      case FieldKind::List:
+        v.index = Combo(row.control)->currentIndex();
+        break;
+      case FieldKind::CheckBit:
+        v.index = Button(row.control)->isChecked() ? 1 : 0;
+        break;
+      case FieldKind::RadioByte:
+      case FieldKind::RadioBit:
+        for (int i = 0; i < row.count; ++i)
+          if (Button(row.control + i)->isChecked())
+            v.index = i;
+        break;
+      default:
+        break;
+    }
+    return v;
+  }
+
+  void Show(const FieldRow& row, const FieldValue& v) {
+    switch (row.kind) {
+      case FieldKind::List:
+        Combo(row.control)->setCurrentIndex(v.index);
+        break;
+      case FieldKind::CheckBit:
+        Button(row.control)->setChecked(v.index == 1);
+        break;
+      case FieldKind::RadioByte:
+      case FieldKind::RadioBit: {
+        // A value outside the group checks no button.
+        QButtonGroup* group = groups_.value(row.control);
+        group->setExclusive(false);
+        for (int i = 0; i < row.count; ++i) Button(row.control + i)->setChecked(v.index == i);
+        group->setExclusive(true);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  QString Description() const { return description_->text(); }
+  void SetDescription(const QString& text) { description_->setText(text); }
+
+  void EnableDefaultsButtons(bool on) {
+    useDefaults_->setEnabled(on);
+    saveDefaults_->setEnabled(on);
+  }
+
+ protected:
+  // Any notification of a field enables the two buttons, including a field gaining the focus or
+  // a list opened and closed without a change.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::MouseButtonPress:
+      case QEvent::KeyPress:
+        if (IsMainViewField(ControlId(qobject_cast<QWidget*>(watched))))
+          EnableDefaultsButtons(true);
+        break;
+      default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+ private:
+  QComboBox* Combo(int id) const { return static_cast<QComboBox*>(controls_.value(id)); }
+  QAbstractButton* Button(int id) const {
+    return static_cast<QAbstractButton*>(controls_.value(id));
+  }
+
+  QWidget* Register(QWidget* w, int id) {
+    SetControlId(w, id);
+    controls_.insert(id, w);
+    w->installEventFilter(this);
+    return w;
+  }
+
+  QComboBox* List(int id) {
+    auto* c = new QComboBox;
+    for (const std::string& e : FindField(MainViewTables(), id)->entries)
+      c->addItem(RadioToQString(e));
+    Register(c, id);
+    connect(c, &QComboBox::activated, this, [this] { EnableDefaultsButtons(true); });
+    return c;
+  }
+
+  QCheckBox* Check(int id, const QString& text, const QString& tip) {
+    auto* b = new QCheckBox(text);
+    b->setToolTip(tip);
+    Register(b, id);
+    connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
+    return b;
+  }
+
+  // A radio group: buttons first..first+n-1 in a row under a label.
+  QWidget* Radios(int first, const QStringList& texts) {
+    auto* box = new QWidget;
+    auto* lay = new QHBoxLayout(box);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < texts.size(); ++i) {
+      auto* b = new QRadioButton(texts[i]);
+      Register(b, first + i);
+      group->addButton(b, i);
+      lay->addWidget(b);
+      connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
+    }
+    lay->addStretch();
+    groups_.insert(first, group);
+    return box;
+  }
+
+  static void Row(QGridLayout* g, const QString& label, QWidget* field, const QString& tip) {
+    int r = g->rowCount();
+    auto* l = new QLabel(label);
+    l->setBuddy(field);
+    l->setToolTip(tip);
+    field->setToolTip(tip);
+    g->addWidget(l, r, 0);
+    g->addWidget(field, r, 1);
+  }
+
+  static QGroupBox* Group(const QString& title, QLayout* inner) {
+    auto* g = new QGroupBox(title);
+    g->setLayout(inner);
+    return g;
+  }
+
+  void Build() {
+    // Timers and power.
+    auto* power = new QGridLayout;
+    Row(power, tr("A&uto power off:"), List(kAutoPowerOff),
+        tr("Switches the radio off after this long without a key press"));
+    Row(power, tr("&Time-out timer:"), List(kTimeOutTimer),
+        tr("Ends a transmission that lasts longer than this"));
+    Row(power, tr("&Receive saver:"), List(kRxSaver),
+        tr("Battery saver: how long the receiver sleeps between checks for a signal"));
+    power->addWidget(Check(kTxSaver, tr("Transmit &saver"),
+                           tr("Lowers the transmit power when the other station is strong")),
+                     power->rowCount(), 0, 1, 2);
+
+    // Keys, lamp and sounds.
+    auto* keys = new QGridLayout;
+    Row(keys, tr("&Lock:"), List(kLockMode), tr("What the lock switch locks"));
+    Row(keys, tr("L&amp:"), List(kLampMode),
+        tr("Display lamp: on for 5 seconds after a key, with every key, or switched on and off"));
+    Row(keys, tr("&Bell:"), List(kBell),
+        tr("Rings when a call with your tone or code arrives (tone squelch bell)"));
+    auto* keyChecks = new QVBoxLayout;
+    keyChecks->addWidget(Check(kKeyBeep, tr("&Key beep"), tr("Beeps on every key press")));
+    keyChecks->addWidget(Check(kEdgeBeep, tr("Band &edge beep"),
+                               tr("Beeps when the dial reaches the end of a band")));
+    keyChecks->addWidget(Check(kResumeBeep, tr("Scan resume bee&p"),
+                               tr("Beeps when scanning resumes after a stop")));
+    keys->addLayout(keyChecks, keys->rowCount(), 0, 1, 2);
+
+    // Receiving and scanning.
+    auto* scan = new QGridLayout;
+    Row(scan, tr("Scan resu&me:"),
+        Radios(kResumeOnSignalEnd, {tr("When the signal ends"), tr("After 5 s")}),
+        tr("When a stopped scan goes on"));
+    Row(scan, tr("&Dial:"), Radios(kDialStep, {tr("Step"), tr("1 MHz"), tr("Band")}),
+        tr("What the dial knob changes"));
+    Row(scan, tr("M&onitor key:"), Radios(kMonitorKey, {tr("Monitor"), tr("Tone call")}),
+        tr("The monitor key opens the squelch or sends the tone call"));
+    auto* scanChecks = new QGridLayout;
+    scanChecks->addWidget(
+        Check(kScanLamp, tr("S&can lamp"), tr("Lights the lamp when a scan stops on a signal")), 0,
+        0);
+    scanChecks->addWidget(
+        Check(kBusyLed, tr("Busy LE&D"), tr("Lights the LED while the squelch is open")), 0, 1);
+    scanChecks->addWidget(Check(kBusyLockout, tr("Busy channel lock&out"),
+                                tr("Refuses to transmit on a busy channel")),
+                          1, 0);
+    scanChecks->addWidget(Check(kRepeaterShift, tr("Automatic repeater s&hift"),
+                                tr("Sets the repeater shift by itself in the repeater sub-bands")),
+                          1, 1);
+    scanChecks->addWidget(
+        Check(kAtt, tr("Atte&nuator"), tr("Lowers strong signals at the receiver input")), 2, 0);
+    scanChecks->addWidget(
+        Check(kClockShift, tr("Cloc&k shift"), tr("Moves the processor clock to clear a birdie")),
+        2, 1);
+    scanChecks->addWidget(
+        Check(kDcsInverse, tr("DCS in&verse"), tr("Decodes DCS codes with inverted polarity")), 3,
+        0);
+    scanChecks->addWidget(
+        Check(kDialFast, tr("Dial &fast"), tr("The dial moves faster when turned quickly")), 3, 1);
+    scan->addLayout(scanChecks, scan->rowCount(), 0, 1, 2);
+
+    description_ = new QLineEdit;
+    description_->setMaxLength(kDescriptionLength);
+    description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
+    Register(description_, kDescription);
+    connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });
+    auto* descLabel = new QLabel(tr("Descr&iption:"));
+    descLabel->setBuddy(description_);
+
+    useDefaults_ = new QPushButton(tr("&Use Defaults"));
+    useDefaults_->setToolTip(tr("Puts your default values into the fields above"));
+    saveDefaults_ = new QPushButton(tr("Save as De&faults"));
+    saveDefaults_->setToolTip(tr("Keeps the values of the fields above as your defaults"));
+    SetControlId(useDefaults_, kUseDefaults);
+    SetControlId(saveDefaults_, kSaveDefaults);
+    for (QPushButton* b : {useDefaults_, saveDefaults_}) b->setAutoDefault(false);
+    connect(useDefaults_, &QPushButton::clicked, this, [this] {
+      ApplyMainDefaults();
+      EnableDefaultsButtons(false);
+    });
+    connect(saveDefaults_, &QPushButton::clicked, this, [this] {
+      SyncMainView();
+      ProgramState& st = App();
+      SaveDefaultsRows(MainViewTables().defaults, st.document.Image(), st.defaults);
+      EnableDefaultsButtons(false);
+      SaveDefaultsFile(st.defaultsPath, st.defaults);  // a failure is not reported
+    });
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(Group(tr("Power and timers"), power));
+    columns->addWidget(Group(tr("Keys, lamp and sounds"), keys));
+    columns->addWidget(Group(tr("Receiving and scanning"), scan));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(descLabel);
+    bottom->addWidget(description_, 1);
+    bottom->addSpacing(12);
+    bottom->addWidget(useDefaults_);
+    bottom->addWidget(saveDefaults_);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(columns);
+    top->addLayout(bottom);
+  }
+
+  QHash<int, QWidget*> controls_;
+  QHash<int, QButtonGroup*> groups_;
+  QLineEdit* description_ = nullptr;
+  QPushButton* useDefaults_ = nullptr;
+  QPushButton* saveDefaults_ = nullptr;
+};
+
+}  // namespace
+
+QWidget* CreateMainView(QWidget* mainWindow) {
+  delete ViewSlot().data();
+  ViewSlot() = new MainViewWidget(mainWindow);
+  return ViewSlot();
+}
+
+QWidget* MainView() {
+  return ViewSlot();
+}
+
+void SyncMainView() {
+  ProgramState& st = App();
+  if (MainViewWidget* view = ViewSlot()) {
+    for (const FieldRow& row : MainViewTables().fields)
+      StoreField(row, view->Read(row), st.document.Image());
+    SetFieldText(st.document, kDescriptionField, QStringToRadio(view->Description()));
+  }
+  if (st.document != st.workingCopy)
+    st.doc.changed = true;
+}
+
+void RefreshMainView() {
+  MainViewWidget* view = ViewSlot();
+  if (!view)
+    return;
+  const ProgramState& st = App();
+  for (const FieldRow& row : MainViewTables().fields)
+    view->Show(row, ShowField(row, st.document.Image()));
+  view->SetDescription(RadioToQString(DescriptionText(st.document)));
+}
+
+void ApplyMainDefaults() {
+  ProgramState& st = App();
+  ApplyDefaultsRows(MainViewTables().defaults, st.defaults, st.document.Image());
+  RefreshMainView();
+}
+
+}  // namespace zq4
