@@ -1,0 +1,254 @@
+#include "ui/editors/settings/editor_dialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/app/controls.h"
+#include "ui/app/message_seam.h"
+#include "ui/app/resources.h"
+
+namespace zq4 {
+
+EditorDialog::EditorDialog(QWidget* owner, const EditorTables& tables, EditorSession& session,
+                           int helpContext, int useDefaultsId, int saveDefaultsId)
+    : QDialog(owner),
+      tables_(tables),
+      session_(session),
+      helpContext_(helpContext),
+      useDefaultsId_(useDefaultsId),
+      saveDefaultsId_(saveDefaultsId),
+      widgets_(tables.fields.size()) {
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+int EditorDialog::Run() {
+  return exec() == QDialog::Accepted ? 0 : -1;
+}
+
+void EditorDialog::Bind(int control, QWidget* widget) {
+  SetControlId(widget, control);
+  for (std::size_t r = 0; r < tables_.fields.size(); ++r) {
+    const FieldRow& row = tables_.fields[r];
+    bool radio = row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit;
+    int span = radio ? row.count : 1;
+    if (control < row.control || control >= row.control + span)
+      continue;
+    auto& bound = widgets_[r];
+    bound.resize(std::max<std::size_t>(bound.size(), control - row.control + 1), nullptr);
+    bound[control - row.control] = widget;
+    if (radio) {
+      QButtonGroup*& group = groups_[static_cast<int>(r)];
+      if (!group)
+        group = new QButtonGroup(this);
+      group->addButton(static_cast<QAbstractButton*>(widget), control - row.control);
+    }
+    WatchForChanges(widget);
+    return;
+  }
+}
+
+void EditorDialog::WatchForChanges(QWidget* widget) {
+  auto enable = [this] {
+    if (!showing_)
+      EnableDefaultsButtons(true);
+  };
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    connect(combo, &QComboBox::activated, this, enable);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    connect(edit, &QLineEdit::textEdited, this, enable);
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    connect(list, &QListWidget::currentRowChanged, this, enable);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, enable);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    connect(button, &QAbstractButton::clicked, this, enable);
+  }
+}
+
+QWidget* EditorDialog::ButtonRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  useDefaults_ = new QPushButton(tr("&Use Defaults"), row);
+  saveDefaults_ = new QPushButton(tr("Sa&ve Defaults"), row);
+  useDefaults_->setToolTip(tr("Show the saved defaults in these fields"));
+  saveDefaults_->setToolTip(tr("Keep these fields as the defaults (written to zq4.def)"));
+  auto* ok = new QPushButton(tr("OK"), row);
+  auto* cancel = new QPushButton(tr("Cancel"), row);
+  auto* help = new QPushButton(tr("&Help"), row);
+  SetControlId(useDefaults_, useDefaultsId_);
+  SetControlId(saveDefaults_, saveDefaultsId_);
+  SetControlId(ok, 1);
+  SetControlId(cancel, 2);
+  SetControlId(help, 9);
+  for (QPushButton* b : {useDefaults_, saveDefaults_, ok, cancel, help}) b->setAutoDefault(false);
+  ok->setDefault(true);
+  layout->addWidget(useDefaults_);
+  layout->addWidget(saveDefaults_);
+  layout->addStretch(1);
+  layout->addWidget(ok);
+  layout->addWidget(cancel);
+  layout->addWidget(help);
+  connect(useDefaults_, &QPushButton::clicked, this, &EditorDialog::UseDefaults);
+  connect(saveDefaults_, &QPushButton::clicked, this, &EditorDialog::SaveDefaults);
+  connect(ok, &QPushButton::clicked, this, &EditorDialog::Ok);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, [this] {
+    if (session_.openHelp)
+      session_.openHelp(this, helpContext_);
+  });
+  return row;
+}
+
+void EditorDialog::ShowOpeningValues() {
+  const RadioDataFile& wc = session_.state.workingCopy;
+  ShowValues(
+      EditorValues(tables_, wc.Image(), session_.state.defaults, session_.useDefaults, Options()));
+  AfterShow();
+  EnableDefaultsButtons(!session_.useDefaults);
+}
+
+QWidget* EditorDialog::FieldWidget(int control) const {
+  int r = FieldIndex(tables_, control);
+  if (r < 0 || widgets_[r].empty())
+    return nullptr;
+  return widgets_[r].front();
+}
+
+void EditorDialog::ShowValues(const std::vector<FieldValue>& values) {
+  showing_ = true;
+  for (std::size_t r = 0; r < tables_.fields.size() && r < values.size(); ++r) {
+    const FieldRow& row = tables_.fields[r];
+    const FieldValue& v = values[r];
+    const auto& bound = widgets_[r];
+    if (bound.empty() || !bound.front())
+      continue;
+    QWidget* w = bound.front();
+    switch (row.kind) {
+      case FieldKind::List:
+        static_cast<QComboBox*>(w)->setCurrentIndex(v.index);
+        break;
+      case FieldKind::CheckBit:
+      case FieldKind::CheckByte:
+        static_cast<QCheckBox*>(w)->setChecked(v.index == 1);
+        break;
+      case FieldKind::RadioByte:
+      case FieldKind::RadioBit: {
+        QButtonGroup* group = groups_.at(static_cast<int>(r));
+        group->setExclusive(false);  // so that a value outside the group checks no button
+        for (std::size_t i = 0; i < bound.size(); ++i)
+          static_cast<QAbstractButton*>(bound[i])->setChecked(static_cast<int>(i) == v.index);
+        group->setExclusive(true);
+        break;
+      }
+      case FieldKind::IconTop: {
+        auto* list = static_cast<QListWidget*>(w);
+        if (v.index >= 0) {
+          list->setCurrentRow(v.index);
+          list->scrollToItem(list->item(v.index), QAbstractItemView::PositionAtTop);
+        } else {
+          list->setCurrentRow(-1);
+        }
+        break;
+      }
+      default: {
+        auto* edit = static_cast<QLineEdit*>(w);
+        QString text = RadioToQString(v.text);
+        // Typing stops at the field's limit; a longer stored value is still shown whole.
+        edit->setMaxLength(std::max(row.size, static_cast<int>(text.size())));
+        edit->setText(text);
+        break;
+      }
+    }
+  }
+  showing_ = false;
+}
+
+std::vector<FieldValue> EditorDialog::ReadValues() const {
+  std::vector<FieldValue> values(tables_.fields.size());
+  for (std::size_t r = 0; r < tables_.fields.size(); ++r) {
+    const FieldRow& row = tables_.fields[r];
+    const auto& bound = widgets_[r];
+    if (bound.empty() || !bound.front())
+      continue;
+    QWidget* w = bound.front();
+    FieldValue& v = values[r];
+    switch (row.kind) {
+      case FieldKind::List:
+        v.index = static_cast<QComboBox*>(w)->currentIndex();
+        break;
+      case FieldKind::CheckBit:
+      case FieldKind::CheckByte:
+        v.index = static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
+        break;
+      case FieldKind::RadioByte:
+      case FieldKind::RadioBit:
+        v.index = groups_.at(static_cast<int>(r))->checkedId();
+        break;
+      case FieldKind::IconTop:
+        // The lists scroll by whole pictures, so the scroll position is the top visible picture.
+        v.index = static_cast<QListWidget*>(w)->verticalScrollBar()->value();
+        break;
+      default:
+        v.text = QStringToRadio(static_cast<QLineEdit*>(w)->text());
+        break;
+    }
+  }
+  return values;
+}
+
+void EditorDialog::EnableDefaultsButtons(bool on) {
+  if (useDefaults_)
+    useDefaults_->setEnabled(on);
+  if (saveDefaults_)
+    saveDefaults_->setEnabled(on);
+}
+
+void EditorDialog::FocusRow(int row) {
+  if (row < 0 || widgets_[row].empty() || !widgets_[row].front())
+    return;
+  QWidget* w = widgets_[row].front();
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(w))
+    edit->selectAll();
+}
+
+void EditorDialog::Ok() {
+  FieldsStore stored = StoreEditorValues(tables_, ReadValues(), session_.state.workingCopy.Image());
+  if (!stored.outcome.ok) {
+    ShowMessages(this, stored.outcome.messages);
+    FocusRow(stored.failedRow);
+    return;
+  }
+  accept();
+}
+
+void EditorDialog::UseDefaults() {
+  ShowValues(EditorValues(tables_, session_.state.workingCopy.Image(), session_.state.defaults,
+                          true, Options()));
+  AfterShow();
+  EnableDefaultsButtons(false);
+}
+
+void EditorDialog::SaveDefaults() {
+  FieldsStore saved = SaveEditorDefaults(tables_, ReadValues(), session_.state.workingCopy.Image(),
+                                         session_.state.defaults);
+  if (!saved.outcome.ok) {
+    ShowMessages(this, saved.outcome.messages);
+    FocusRow(saved.failedRow);
+    return;
+  }
+  EnableDefaultsButtons(false);
+  if (session_.saveDefaultsFile)
+    session_.saveDefaultsFile();
+}
+
+}  // namespace zq4

@@ -1,0 +1,74 @@
+// What the five settings editors (Settings, PROX, Autodial, WX Names, Icon Select) share: a modal
+// dialog over one field table whose widgets are bound to the table's controls, the OK, Cancel,
+// Help, Use Defaults and Save Defaults buttons and their rules. Each editor builds its own layout
+// and labels in its own file.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "core/document/program_state.h"
+#include "core/editors/settings_tables.h"
+
+class QPushButton;
+class QButtonGroup;
+
+namespace zq4 {
+
+// What an editor works on: the program state (the WorkingCopy, the defaults buffer, the autodial
+// display switch), whether it opens with the defaults, and how it writes "zq4.def" and opens help.
+struct EditorSession {
+  ProgramState& state;
+  bool useDefaults = false;
+  std::function<void()> saveDefaultsFile;
+  std::function<void(QWidget* owner, int context)> openHelp;
+};
+
+class EditorDialog : public QDialog {
+ public:
+  EditorDialog(QWidget* owner, const EditorTables& tables, EditorSession& session, int helpContext,
+               int useDefaultsId, int saveDefaultsId);
+
+  // 0 for OK, -1 for Cancel or a closed window.
+  int Run();
+
+ protected:
+  // Binds a widget to the field of `control` (a radio group binds each of its buttons with its
+  // own id, the first button being the field's control) and gives it the control id.
+  void Bind(int control, QWidget* widget);
+  // The OK / Cancel / Help / Use Defaults / Save Defaults row, to put under the fields.
+  QWidget* ButtonRow();
+  // Shows the opening values: the image's, or the defaults' (both defaults buttons disabled).
+  void ShowOpeningValues();
+
+  virtual void AfterShow() {}
+  virtual ShowOptions Options() const { return {}; }
+  void ShowValues(const std::vector<FieldValue>& values);
+  std::vector<FieldValue> ReadValues() const;
+  QWidget* FieldWidget(int control) const;
+  void EnableDefaultsButtons(bool on);
+  EditorSession& Session() { return session_; }
+  const EditorSession& Session() const { return session_; }
+
+ private:
+  void Ok();
+  void UseDefaults();
+  void SaveDefaults();
+  void FocusRow(int row);
+  void WatchForChanges(QWidget* widget);
+
+  const EditorTables& tables_;
+  EditorSession& session_;
+  int helpContext_;
+  int useDefaultsId_;
+  int saveDefaultsId_;
+  QPushButton* useDefaults_ = nullptr;
+  QPushButton* saveDefaults_ = nullptr;
+  std::vector<std::vector<QWidget*>> widgets_;  // per field row: its widget(s)
+  std::map<int, QButtonGroup*> groups_;         // radio fields by row
+  bool showing_ = false;
+};
+
+}  // namespace zq4

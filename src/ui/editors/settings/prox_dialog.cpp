@@ -1,0 +1,100 @@
+#include "ui/editors/settings/prox_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "core/editors/prox_code.h"
+#include "ui/app/help.h"
+#include "ui/app/message_seam.h"
+#include "ui/app/resources.h"
+#include "ui/editors/settings/editor_dialog.h"
+
+namespace zq4 {
+
+namespace {
+
+// The identifier takes only what the radio can show, lower case turned to upper case as typed;
+// anything else is refused with a beep.
+class ProxIdValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    std::u32string typed = input.toStdU32String();
+    std::u32string kept = FilterProxText(typed);
+    QString result = QString::fromStdU32String(kept);
+    if (result != input) {
+      // The cursor keeps its place among the characters that stay.
+      std::u32string before =
+          FilterProxText(QStringView(input).left(pos).toString().toStdU32String());
+      if (kept.size() < typed.size())
+        Beep();
+      input = result;
+      pos = static_cast<int>(QString::fromStdU32String(before).size());
+    }
+    return Acceptable;
+  }
+};
+
+class ProxDialog : public EditorDialog {
+ public:
+  ProxDialog(QWidget* owner, EditorSession& session)
+      : EditorDialog(owner, ProxTables(), session, kHelpProx, prox::kUseDefaults,
+                     prox::kSaveDefaults) {
+    using namespace prox;
+    setWindowTitle(tr("PROX Range Check"));
+
+    auto* enabled = new QCheckBox(tr("&Range check on"), this);
+    Bind(kEnabled, enabled);
+
+    auto* identifier = new QLineEdit(this);
+    UseRadioFont(identifier);
+    identifier->setValidator(new ProxIdValidator(identifier));
+    identifier->setToolTip(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"));
+    Bind(kIdentifier, identifier);
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Identifier:"), identifier);
+
+    auto* range = new QGroupBox(tr("Check range"), this);
+    auto* rangeRow = new QHBoxLayout(range);
+    const char* rangeNames[] = {QT_TR_NOOP("&Short"), QT_TR_NOOP("&Medium"), QT_TR_NOOP("&Long")};
+    for (int i = 0; i < 3; ++i) {
+      auto* b = new QRadioButton(tr(rangeNames[i]), range);
+      Bind(kLevel1 + i, b);
+      rangeRow->addWidget(b);
+    }
+
+    auto* role = new QGroupBox(tr("This radio"), this);
+    auto* roleRow = new QHBoxLayout(role);
+    auto* calling = new QRadioButton(tr("&Calls the other radio"), role);
+    auto* answering = new QRadioButton(tr("&Answers the other radio"), role);
+    Bind(kCalling, calling);
+    Bind(kAnswering, answering);
+    roleRow->addWidget(calling);
+    roleRow->addWidget(answering);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(enabled);
+    layout->addLayout(form);
+    layout->addWidget(range);
+    layout->addWidget(role);
+    layout->addWidget(ButtonRow());
+
+    ShowOpeningValues();
+  }
+};
+
+}  // namespace
+
+int DlgProcPROX(QWidget* owner, EditorSession& session) {
+  ProxDialog dialog(owner, session);
+  return dialog.Run();
+}
+
+}  // namespace zq4

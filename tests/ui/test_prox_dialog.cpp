@@ -1,0 +1,178 @@
+// The PROX dialog: the identifier field keeps only what the radio shows, OK stores the code,
+// a level no button stands for is left alone, and the defaults buttons store their own bytes.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "support/editor_session.h"
+#include "support/seam_script.h"
+#include "ui/app/controls.h"
+#include "ui/editors/settings/prox_dialog.h"
+
+using namespace zq4;
+
+namespace {
+QLineEdit* Edit(QWidget* d, int id) {
+  return qobject_cast<QLineEdit*>(FindControl(d, id));
+}
+QAbstractButton* Check(QWidget* d, int id) {
+  return qobject_cast<QAbstractButton*>(FindControl(d, id));
+}
+void SetId(test::EditorFixture& f, std::initializer_list<std::uint8_t> codes) {
+  for (int i = 0; i < 16; ++i) f.Img(7148 + i) = 0xFF;
+  int i = 0;
+  for (std::uint8_t c : codes) f.Img(7148 + i++) = c;
+}
+}  // namespace
+
+class TestProxDialog : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { test::InstallSeamScript(); }
+
+  void typedIdentifierIsUpperCaseAndOnlyRadioCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("lower case") << "abc"
+                                << "ABC" << 0;
+    QTest::newRow("full stop and hash refused") << "a.b#c"
+                                                << "ABC" << 2;
+    QTest::newRow("signs of the set") << "w1aw (+-=*/)"
+                                      << "W1AW (+-=*/)" << 0;
+    QTest::newRow("at most 16") << "abcdefghijklmnopqrs"
+                                << "ABCDEFGHIJKLMNOP" << 0;
+  }
+  void typedIdentifierIsUpperCaseAndOnlyRadioCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    test::EditorFixture f;
+    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+      QLineEdit* e = Edit(d, 102);
+      e->setFocus();
+      QTest::keyClicks(e, typed);
+      QCOMPARE(e->text(), shown);
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(test::Beeps(), beeps);
+    QString again;
+    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+      again = Edit(d, 102)->text();
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(again, shown);
+  }
+
+  void okStoresTheFieldsAndLeavesOtherBits() {
+    test::EditorFixture f;
+    SetId(f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    f.Img(7145) = 0;
+    f.Img(7147) = 0;
+    f.Img(7446) = 0xF7;
+    RadioDataFile want = f.state->workingCopy;
+    int result = test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+      QCOMPARE(Edit(d, 102)->text(), QString("123456789A"));
+      Check(d, 101)->click();
+      Edit(d, 102)->selectAll();
+      QTest::keyClicks(Edit(d, 102), "xy");
+      Check(d, 109)->click();
+      Check(d, 106)->click();
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(result, 0);
+    want.Img(7147) = 1;
+    want.Img(7145) = 2;
+    want.Img(7446) = 0xFF;
+    want.Img(7148) = 33;
+    want.Img(7149) = 34;
+    for (int i = 2; i < 16; ++i) want.Img(7148 + i) = 0xFF;
+    QVERIFY(f.state->workingCopy == want);
+  }
+
+  void levelNoButtonStandsForIsLeftAlone() {
+    test::EditorFixture f;
+    f.Img(7145) = 3;
+    SetId(f, {10, 0x50, 0xFF, 11});  // a code the radio cannot show, then the end
+    RadioDataFile want = f.state->workingCopy;
+    want.Img(7149) = 36;  // shown as a blank, stored as the blank's code
+    want.Img(7151) = 0xFF;
+    test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+      QCOMPARE(Edit(d, 102)->text(), QString("A "));
+      for (int id : {107, 108, 109}) QVERIFY(!Check(d, id)->isChecked());
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(f.state->workingCopy == want);
+  }
+
+  void cancelStoresNothing() {
+    test::EditorFixture f;
+    RadioDataFile before = f.state->workingCopy;
+    int result = test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+      Check(d, 101)->click();
+      QTest::keyClicks(Edit(d, 102), "abc");
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(result, -1);
+    QVERIFY(f.state->workingCopy == before);
+  }
+
+  void defaultsButtons() {
+    test::EditorFixture f;
+    f.state->defaults[587] = 1;
+    f.state->defaults[589] = 1;
+    f.state->defaults[590] = 10;
+    f.state->defaults[591] = 0xFF;
+    f.state->defaults[798] = 0x08;
+    f.Img(7145) = 7;  // no button: Save Defaults must keep DF 587
+    RadioDataFile imageBefore = f.state->workingCopy;
+    DefaultsBuffer want = f.state->defaults;
+    want[589] = 0;
+    want[590] = 35, want[591] = 0xFF;
+    want[798] = 0x00;
+    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+      auto* use = qobject_cast<QPushButton*>(FindControl(d, 110));
+      auto* save = qobject_cast<QPushButton*>(FindControl(d, 111));
+      QVERIFY(use->isEnabled() && save->isEnabled());
+      test::ClickControl(d, 110);
+      QVERIFY(!use->isEnabled() && !save->isEnabled());
+      QCOMPARE(Edit(d, 102)->text(), QString("A"));
+      QVERIFY(Check(d, 101)->isChecked());
+      QVERIFY(Check(d, 108)->isChecked());
+      QVERIFY(Check(d, 106)->isChecked());
+      // New values saved as the defaults; the level stays at Use Defaults' button.
+      Check(d, 101)->click();
+      QVERIFY(use->isEnabled() && save->isEnabled());
+      Edit(d, 102)->selectAll();
+      QTest::keyClicks(Edit(d, 102), "z");
+      Check(d, 105)->click();
+      test::ClickControl(d, 111);
+      QVERIFY(!use->isEnabled() && !save->isEnabled());
+      test::ClickControl(d, 9);
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(f.state->workingCopy == imageBefore);
+    QCOMPARE(f.savedFiles.size(), std::size_t(1));
+    QVERIFY(f.savedFiles[0] == want);
+    QCOMPARE(f.helpContexts, std::vector<int>{119});
+  }
+
+  void noLevelCheckedSaveDefaultsKeepsTheDefault() {
+    test::EditorFixture f;
+    f.Img(7145) = 9;
+    f.state->defaults[587] = 2;
+    test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+      Check(d, 101)->click();
+      test::ClickControl(d, 111);
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(f.savedFiles.size(), std::size_t(1));
+    QCOMPARE(int(f.savedFiles[0][587]), 2);
+  }
+};
+
+QTEST_MAIN(TestProxDialog)
+#include "test_prox_dialog.moc"

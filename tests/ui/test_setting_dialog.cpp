@@ -1,0 +1,216 @@
+// The Settings dialog through its buttons: what OK stores into the WorkingCopy, that Cancel stores
+// nothing, the defaults buttons with their enabling rule and "zq4.def", the symbol text field.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "support/editor_session.h"
+#include "support/seam_script.h"
+#include "ui/app/controls.h"
+#include "ui/editors/settings/setting_dialog.h"
+
+using namespace zq4;
+
+namespace {
+QComboBox* Combo(QWidget* d, int id) {
+  return qobject_cast<QComboBox*>(FindControl(d, id));
+}
+QLineEdit* Edit(QWidget* d, int id) {
+  return qobject_cast<QLineEdit*>(FindControl(d, id));
+}
+QPushButton* Button(QWidget* d, int id) {
+  return qobject_cast<QPushButton*>(FindControl(d, id));
+}
+// Chooses a list entry as the user does (the list reports it).
+void Choose(QWidget* d, int id, int index) {
+  QComboBox* c = Combo(d, id);
+  c->setCurrentIndex(index);
+  emit c->activated(index);
+}
+void Type(QWidget* d, int id, const QString& text) {
+  QLineEdit* e = Edit(d, id);
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+}  // namespace
+
+class TestSettingDialog : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { test::InstallSeamScript(); }
+
+  void okWithoutChangesStoresTheSameImage() {
+    test::EditorFixture f;
+    RadioDataFile before = f.state->workingCopy;
+    int result = test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      QVERIFY(Button(d, 110)->isEnabled());
+      QVERIFY(Button(d, 111)->isEnabled());
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(result, 0);
+    QVERIFY(f.state->workingCopy == before);
+    QVERIFY(f.savedFiles.empty());
+  }
+
+  void okStoresEveryFieldAndNothingElse() {
+    test::EditorFixture f;
+    f.Img(7445) = 0x00;
+    RadioDataFile want = f.state->workingCopy;
+    int result = test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      Choose(d, 101, 15);
+      Choose(d, 102, 3);
+      Choose(d, 107, 0);    // "1" is stored as 6
+      Choose(d, 108, 4);    // Temp+Baro
+      Choose(d, 109, 144);  // 24:00
+      Choose(d, 103, 6);    // Chr: the text field opens
+      QVERIFY(Edit(d, 104)->isEnabled());
+      Type(d, 104, "CQ");
+      Type(d, 105, "999");
+      Type(d, 106, "-5");
+      qobject_cast<QRadioButton*>(FindControl(d, 113))->click();
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(result, 0);
+    want.Img(7442) = 15;
+    want.Img(7443) = 3;
+    want.Img(7134) = 6;
+    want.Img(7164) = 4;
+    want.Img(7182) = 144;
+    want.Img(7183) = 6;
+    const std::uint8_t text[8] = {'C', 'Q', 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) want.Img(7184 + i) = text[i];
+    want.Img(7136) = 0x03, want.Img(7137) = 0xE7;
+    want.Img(7138) = 0xFF, want.Img(7139) = 0xFB;
+    want.Img(7445) = 0x40;
+    QVERIFY(f.state->workingCopy == want);
+  }
+
+  void symbolTextOpensOnlyForTheFreeTextSymbolAndIsKept() {
+    test::EditorFixture f;
+    f.Img(7183) = 6;
+    const char stored[8] = {'H', 'E', 'L', 'L', 'O', 0, 0, 0};
+    for (int i = 0; i < 8; ++i) f.Img(7184 + i) = static_cast<std::uint8_t>(stored[i]);
+    f.state->document = f.state->workingCopy;
+    RadioDataFile want = f.state->workingCopy;
+    want.Img(7183) = 1;
+    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      QVERIFY(Edit(d, 104)->isEnabled());
+      QCOMPARE(Edit(d, 104)->text(), QString("HELLO"));
+      Choose(d, 103, 1);
+      QVERIFY(!Edit(d, 104)->isEnabled());
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(f.state->workingCopy == want);
+  }
+
+  void valuesTheListsCannotShowAreStoredBackAsBefore() {
+    test::EditorFixture f;
+    f.Img(7134) = 5;   // contrast below the first entry
+    f.Img(7442) = 16;  // squelch past the last entry
+    RadioDataFile want = f.state->workingCopy;
+    want.Img(7442) = 255;  // no selection
+    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      QCOMPARE(Combo(d, 107)->currentIndex(), -1);
+      QCOMPARE(Combo(d, 101)->currentIndex(), -1);
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(f.state->workingCopy == want);
+  }
+
+  void cancelStoresNothing() {
+    test::EditorFixture f;
+    RadioDataFile before = f.state->workingCopy;
+    int result = test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      Choose(d, 101, 9);
+      Type(d, 105, "123");
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(result, -1);
+    QVERIFY(f.state->workingCopy == before);
+  }
+
+  void useDefaultsShowsTheDefaultsAndOkStoresThem() {
+    test::EditorFixture f;
+    f.state->defaults[576] = 15;    // contrast "10"
+    f.state->defaults[579] = 42;    // altimeter offset
+    f.state->defaults[606] = 6;     // All
+    f.state->defaults[797] = 0xBF;  // every bit but the units bit: metric
+    f.Img(7445) = 0x40;
+    DefaultsBuffer defaultsBefore = f.state->defaults;
+    RadioDataFile want = f.state->workingCopy;
+    want.Img(7134) = 15;
+    want.Img(7137) = 42;
+    want.Img(7164) = 6;
+    want.Img(7445) = 0x00;  // only bit 6 follows the defaults
+    const int smeterDefault = f.state->defaults[795];
+    test::RunEditor(DlgProcSetting, f.session, [&](QWidget* d) {
+      Choose(d, 102, 2);  // a change enables the defaults buttons
+      QVERIFY(Button(d, 110)->isEnabled());
+      QVERIFY(Button(d, 111)->isEnabled());
+      test::ClickControl(d, 110);
+      QVERIFY(!Button(d, 110)->isEnabled());
+      QVERIFY(!Button(d, 111)->isEnabled());
+      QCOMPARE(Combo(d, 107)->currentText(), QString("10"));
+      QCOMPARE(Edit(d, 105)->text(), QString("42"));
+      QCOMPARE(Combo(d, 102)->currentIndex(), smeterDefault);
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(f.state->workingCopy == want);
+    QVERIFY(f.state->defaults == defaultsBefore);
+    QVERIFY(f.savedFiles.empty());
+  }
+
+  void saveDefaultsWritesOnlyItsOwnBytes() {
+    test::EditorFixture f;
+    RadioDataFile imageBefore = f.state->workingCopy;
+    DefaultsBuffer want = f.state->defaults;
+    want[794] = 7;
+    want[576] = 6 + 2;
+    want[580] = 0, want[581] = 77;
+    want[797] = static_cast<std::uint8_t>(want[797] | 0x40);
+    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      Choose(d, 101, 7);
+      Choose(d, 107, 2);
+      Type(d, 106, "77");
+      qobject_cast<QRadioButton*>(FindControl(d, 113))->click();
+      test::ClickControl(d, 111);
+      QVERIFY(!Button(d, 110)->isEnabled());
+      QVERIFY(!Button(d, 111)->isEnabled());
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(f.state->workingCopy == imageBefore);
+    QCOMPARE(f.savedFiles.size(), std::size_t(1));
+    QVERIFY(f.savedFiles[0] == want);
+    QVERIFY(f.state->defaults == want);
+  }
+
+  void opensWithTheDefaultsWhenAsked() {
+    test::EditorFixture f;
+    f.session.useDefaults = true;
+    f.state->defaults[794] = 12;
+    f.state->defaults[625] = 6;
+    f.state->defaults[626] = 'Z';
+    f.state->defaults[627] = 0;
+    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      QCOMPARE(Combo(d, 101)->currentIndex(), 12);
+      QCOMPARE(Edit(d, 104)->text(), QString("Z"));
+      QVERIFY(Edit(d, 104)->isEnabled());
+      QVERIFY(!Button(d, 110)->isEnabled());
+      QVERIFY(!Button(d, 111)->isEnabled());
+      Type(d, 105, "1");
+      QVERIFY(Button(d, 110)->isEnabled());
+      QVERIFY(Button(d, 111)->isEnabled());
+      test::ClickControl(d, 9);
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(f.helpContexts, std::vector<int>{121});
+  }
+};
+
+QTEST_MAIN(TestSettingDialog)
+#include "test_setting_dialog.moc"
