@@ -2,6 +2,9 @@
 // radio accepts every band (coverage list 2), with channels programmed in code.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,9 +26,12 @@ inline std::unique_ptr<RadioDataFile> WideRadio() {
   return f;
 }
 
-// A fresh folder for one test's files.
+// A fresh folder for one test's files, its own even when tests run side by side.
 inline std::filesystem::path TestFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("zq4-exchange-" + name);
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  auto dir = std::filesystem::temp_directory_path() /
+             ("zq4-exchange-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "." +
+              test->name() + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
