@@ -66,7 +66,14 @@ void CommPort::Choose(int number, std::string device) {
   device_ = number > 0 ? std::move(device) : std::string();
 }
 
+void CommPort::ChooseDevice(std::string device) {
+  number_ = 0;
+  device_ = std::move(device);
+}
+
 std::string CommPort::Name() const {
+  if (number_ == 0 && !device_.empty())
+    return device_;
 #ifdef _WIN32
   return ComName(number_);
 #else
@@ -80,7 +87,7 @@ Outcome CommPort::Open() {
   if (open_)
     Close();
   lost_ = false;
-  if (number_ == 0 || !backend_)
+  if ((number_ == 0 && device_.empty()) || !backend_)
     return Outcome{false, {}};
   OpenStatus status;
   if (device_.empty()) {
@@ -116,7 +123,7 @@ bool CommPort::Reopen() {
   if (open_)
     Close();
   lost_ = false;
-  if (number_ == 0 || !backend_ || device_.empty())
+  if (!backend_ || device_.empty())
     return false;
   open_ = backend_->open(device_).kind == OpenStatus::Opened;
   return open_;

@@ -41,13 +41,17 @@ class CommPort {
                    std::string_view overrideDevice = {});
   // The choice of the Setup Port dialog; does not open anything.
   void Choose(int number, std::string device);
+  // A device given by its path that is not among the numbered ones (the command-line tool's
+  // --port): messages name it by its path.
+  void ChooseDevice(std::string device);
 
   int Number() const { return number_; }
   const std::string& Device() const { return device_; }
-  // The port as messages name it: "COM1 (/dev/ttyUSB0)", or "COM1" when no device is known.
+  // The port as messages name it: "COM1 (/dev/ttyUSB0)", or "COM1" when no device is known, or
+  // the bare path of a device chosen by path.
   std::string Name() const;
 
-  // Closes first when open. Number 0 fails without a message. The outcome carries the message
+  // Closes first when open. No port chosen fails without a message. The outcome carries the message
   // of a failed open ("Com port error"), or the notice of a refused receive notification, after
   // which the port is open all the same.
   Outcome Open();

@@ -1,0 +1,33 @@
+// zq4m-cli ports: the serial devices as the Setup Port dialog numbers them, one a line:
+// COMn, a tab, the device, a tab, its description.
+#include <cstdio>
+
+#include "cli/cli.h"
+#include "cli/radio_link.h"
+#include "core/link/port_setup.h"
+
+namespace zq4::cli {
+
+namespace {
+
+int RunPorts(const Args& args);
+
+const CliCommand kPorts{"ports", "ports", RunPorts};
+
+int RunPorts(const Args& args) {
+  if (!args.empty())
+    return UsageError(kPorts, "unexpected argument '" + args[0] + "'");
+  EnsureEventLoop();
+  qtport::QtSerialBackend backend;
+  int n = 0;
+  for (const auto& d : link::ListPortDevices(backend)) {
+    std::printf("COM%d\t%s\t%s\n", ++n, d.path.c_str(), d.description.c_str());
+  }
+  return kExitOk;
+}
+
+const CliRegistration kRegistration(kPorts);
+
+}  // namespace
+
+}  // namespace zq4::cli

@@ -1,0 +1,154 @@
+#include "cli/radio_link.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/link/port_setup.h"
+#include "qtport/link_driver.h"
+
+namespace zq4::cli {
+
+bool TakeLinkOption(const Args& args, std::size_t& i, LinkOptions& options, std::string& problem) {
+  const std::string& a = args[i];
+  if (a != "--port" && a != "--retries")
+    return false;
+  if (i + 1 >= args.size()) {
+    problem = a + " needs a value";
+    return true;
+  }
+  const std::string& v = args[++i];
+  if (a == "--port") {
+    options.port = v;
+    return true;
+  }
+  char* end = nullptr;
+  long n = std::strtol(v.c_str(), &end, 10);
+  if (v.empty() || *end != '\0' || n < 0 || n > 1000) {
+    problem = "--retries takes a number from 0 to 1000";
+  } else {
+    options.retries = static_cast<int>(n);
+  }
+  return true;
+}
+
+void EnsureEventLoop() {
+  if (QCoreApplication::instance())
+    return;
+  static int argc = 1;
+  static char name[] = "zq4m-cli";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);  // lives until the tool exits
+}
+
+bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+                  const std::string& portArgument) {
+  EnsureEventLoop();
+  port.SetBackend(backend);
+  auto devices = link::ListPortDevices(*backend);
+  int number = 0;
+  if (portArgument.size() > 3 && portArgument.compare(0, 3, "COM") == 0 &&
+      portArgument.find_first_not_of("0123456789", 3) == std::string::npos) {
+    number = std::atoi(portArgument.c_str() + 3);
+    std::size_t index = static_cast<std::size_t>(number - 1);
+    port.Choose(number, number >= 1 && index < devices.size() ? devices[index].path : "");
+  } else {
+    for (std::size_t k = 0; k < devices.size() && k < link::kMaxPortNumber; ++k) {
+      if (devices[k].path == portArgument)
+        number = static_cast<int>(k + 1);
+    }
+    if (number > 0) {
+      port.Choose(number, portArgument);
+    } else {
+      port.ChooseDevice(portArgument);
+    }
+  }
+  Outcome opened = port.Open();
+  if (!opened.ok && opened.messages.empty()) {
+    PrintMessage(Message{port.Name() + ": Invalid or unsupported port.", link::kPortErrorCaption});
+  }
+  PrintMessages(opened.messages);
+  return opened.ok;
+}
+
+namespace {
+class ProgressLine {
+ public:
+  ProgressLine() : terminal_(::isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() { End(); }
+  void Show(long value) {
+    int percent = link::ProgressPercent(value, static_cast<long>(kImageSize));
+    if (!terminal_ || percent == shown_)
+      return;
+    shown_ = percent;
+    std::fprintf(stderr, "\r%3d%%", percent);
+    std::fflush(stderr);
+  }
+  void End() {
+    if (terminal_ && shown_ >= 0)
+      std::fputc('\n', stderr);
+    shown_ = -1;
+  }
+
+ private:
+  bool terminal_;
+  int shown_ = -1;
+};
+}  // namespace
+
+bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
+                 const std::function<link::LinkStep()>& press) {
+  EnsureEventLoop();
+  QEventLoop loop;
+  ProgressLine line;
+  bool ok = false;
+  qtport::LinkDriver* driverPtr = nullptr;
+  qtport::LinkHooks hooks;
+  hooks.show = [&](const Message& m) {
+    line.End();
+    PrintMessage(m);
+  };
+  hooks.progress = [&](long value) { line.Show(value); };
+  hooks.finished = [&](bool success) {
+    ok = success;
+    loop.quit();
+  };
+  hooks.ask = [&](const Message& m) {
+    line.End();
+    PrintMessage(m);
+    bool again = retries > 0;
+    if (again) {
+      --retries;
+      std::fprintf(stderr, "zq4m-cli: trying again\n");
+    }
+    if (press) {
+      // The send goes idle after its questions: press Send again, or give up.
+      QTimer::singleShot(0, &loop, [&, again] {
+        if (!driverPtr->Running())
+          return;
+        if (again) {
+          driverPtr->Handle(press());
+        } else {
+          driverPtr->Cancel();
+        }
+      });
+    }
+    if (m.buttons == Buttons::Ok)
+      return Answer::Ok;
+    return again ? Answer::Retry : Answer::Cancel;
+  };
+  qtport::LinkDriver driver(machine, backend, hooks);
+  driverPtr = &driver;
+  driver.Start();
+  if (press) {
+    QTimer::singleShot(0, &loop, [&] { driver.Handle(press()); });
+  }
+  if (driver.Running())
+    loop.exec();
+  return ok;
+}
+
+}  // namespace zq4::cli

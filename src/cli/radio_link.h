@@ -1,0 +1,38 @@
+// The radio commands' common part: the --port and --retries options, opening the port as the
+// desktop program names it, and running a transfer on the event loop with a percentage line on
+// a terminal. The tool asks nothing: a question is answered Cancel unless --retries allows more.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cli/cli.h"
+#include "core/link/comm_port.h"
+#include "core/link/link_step.h"
+#include "qtport/qt_serial_backend.h"
+
+namespace zq4::cli {
+
+struct LinkOptions {
+  std::string port;  // a device path or COMn
+  int retries = 0;
+};
+
+// Takes --port DEV and --retries N out of the arguments at `i`; true when args[i] was one of
+// them (then `i` has moved past its value). A problem goes to `problem`.
+bool TakeLinkOption(const Args& args, std::size_t& i, LinkOptions& options, std::string& problem);
+
+// The one Qt event loop the tool needs for its transfers.
+void EnsureEventLoop();
+
+// Chooses and opens the port of --port on a QSerialPort backend; prints its messages.
+bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+                  const std::string& portArgument);
+
+// Runs a transfer until it ends. `press` (the send) starts it and starts it again after a
+// question whose answer left it idle, while retries last.
+bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
+                 const std::function<link::LinkStep()>& press = nullptr);
+
+}  // namespace zq4::cli

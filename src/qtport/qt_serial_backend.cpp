@@ -1,0 +1,174 @@
+#include "qtport/qt_serial_backend.h"
+
+#include <QSerialPortInfo>
+#include <cerrno>
+
+#ifdef Q_OS_LINUX
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace zq4::qtport {
+
+using link::OpenStatus;
+using link::ReadResult;
+
+QtSerialBackend::QtSerialBackend() {
+  QObject::connect(&port_, &QSerialPort::readyRead, [this] {
+    if (readyRead_)
+      readyRead_();
+  });
+  QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
+    // A USB adapter pulled out: the device is gone for good.
+    if (e == QSerialPort::ResourceError && port_.isOpen()) {
+      lost_ = true;
+      if (readyRead_)
+        readyRead_();  // let the transfer notice at once
+    }
+  });
+}
+
+QtSerialBackend::~QtSerialBackend() {
+  close();
+}
+
+OpenStatus QtSerialBackend::open(const std::string& device) {
+  close();
+  lost_ = false;
+  port_.setPortName(QString::fromStdString(device));
+  port_.setBaudRate(QSerialPort::Baud9600);
+  port_.setDataBits(QSerialPort::Data8);
+  port_.setParity(QSerialPort::NoParity);
+  port_.setStopBits(QSerialPort::TwoStop);
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  errno = 0;
+  if (!port_.open(QIODevice::ReadWrite)) {
+    int code = errno;
+    QSerialPort::SerialPortError e = port_.error();
+    port_.clearError();
+    switch (e) {
+      case QSerialPort::DeviceNotFoundError:
+        return {OpenStatus::NoDevice, code};
+      case QSerialPort::PermissionError:
+#ifdef Q_OS_UNIX
+        // Qt says "permission" both for a device we may not open and for one held by another
+        // program (exclusive mode or a lock file); only the first is about the user's rights.
+        if (::access(device.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
+          return {OpenStatus::PermissionDenied, EACCES};
+        }
+#endif
+        return {OpenStatus::InUse, code};
+      case QSerialPort::OpenError:
+        return {OpenStatus::InUse, code};
+      default:
+        return {OpenStatus::Other, code != 0 ? code : static_cast<int>(e)};
+    }
+  }
+  // A device without modem lines (a pseudo-terminal) refuses DTR and RTS: that is no failure.
+  port_.setDataTerminalReady(true);
+  port_.setRequestToSend(true);
+  port_.clearError();
+  ReadCounters(false, nullptr);
+  return {};
+}
+
+void QtSerialBackend::close() {
+  if (!port_.isOpen())
+    return;
+  port_.setDataTerminalReady(false);
+  port_.setRequestToSend(false);
+  port_.close();
+  port_.clearError();
+}
+
+ReadResult QtSerialBackend::read(std::uint8_t* buf, std::size_t n) {
+  if (lost_)
+    return {0, ReadResult::DeviceLost};
+  if (!port_.isOpen())
+    return {0, ReadResult::Ok};
+  qint64 got = port_.read(reinterpret_cast<char*>(buf), static_cast<qint64>(n));
+  if (got < 0) {
+    if (lost_ || port_.error() == QSerialPort::ResourceError) {
+      lost_ = true;
+      return {0, ReadResult::DeviceLost};
+    }
+    port_.clearError();
+    return {0, ReadResult::Failed};
+  }
+  return {static_cast<std::size_t>(got), ReadResult::Ok};
+}
+
+std::size_t QtSerialBackend::write(const std::uint8_t* buf, std::size_t n) {
+  if (lost_ || !port_.isOpen())
+    return 0;
+  qint64 put = port_.write(reinterpret_cast<const char*>(buf), static_cast<qint64>(n));
+  if (put < 0)
+    return 0;
+  // The write is synchronous: the bytes go to the driver now, not at the next event.
+  port_.flush();
+  if (port_.bytesToWrite() > 0)
+    port_.waitForBytesWritten(1000);
+  return lost_ ? 0 : static_cast<std::size_t>(put);
+}
+
+bool QtSerialBackend::sendByte(std::uint8_t b) {
+  return write(&b, 1) == 1;
+}
+
+void QtSerialBackend::ReadCounters(bool report, std::uint32_t* flags) {
+#ifdef Q_OS_LINUX
+  serial_icounter_struct c{};
+  if (!port_.isOpen() || ::ioctl(static_cast<int>(port_.handle()), TIOCGICOUNT, &c) != 0) {
+    return;  // a device that cannot tell (a pseudo-terminal) reports no errors
+  }
+  if (report && flags) {
+    if (c.frame != frame_)
+      *flags |= link::kErrorFraming;
+    if (c.overrun != overrun_)
+      *flags |= link::kErrorOverrun;
+    if (c.parity != parity_)
+      *flags |= link::kErrorParity;
+    if (c.buf_overrun != bufOverrun_)
+      *flags |= link::kErrorQueueOverflow;
+  }
+  frame_ = c.frame;
+  overrun_ = c.overrun;
+  parity_ = c.parity;
+  bufOverrun_ = c.buf_overrun;
+#else
+  (void)report;
+  (void)flags;
+#endif
+}
+
+std::uint32_t QtSerialBackend::takeErrors() {
+  std::uint32_t flags = 0;
+  ReadCounters(true, &flags);
+  return flags;
+}
+
+void QtSerialBackend::purge(int which) {
+  if (!port_.isOpen())
+    return;
+  QSerialPort::Directions d;
+  if (which & link::kPurgeTransmit)
+    d |= QSerialPort::Output;
+  if (which & link::kPurgeReceive)
+    d |= QSerialPort::Input;
+  port_.clear(d);
+}
+
+std::vector<link::PortDevice> QtSerialBackend::enumerate() {
+  std::vector<link::PortDevice> devices;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+    QString description = info.description();
+    if (description.isEmpty())
+      description = info.manufacturer();
+    devices.push_back({info.systemLocation().toStdString(), description.toStdString(),
+                       info.hasVendorIdentifier()});
+  }
+  return devices;
+}
+
+}  // namespace zq4::qtport

@@ -1,0 +1,49 @@
+# Shared by the link end-to-end tests: a simulated radio on a pseudo-terminal.
+work=$(mktemp -d)
+sim_pid=""
+cleanup() {
+  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_sim ARGS...: starts zq4m-radio-sim and sets $dev to its device.
+start_sim() {
+  : > "$work/sim.out"
+  "$bin/zq4m-radio-sim" "$@" > "$work/sim.out" 2> "$work/sim.err" &
+  sim_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/sim.out" ] && break
+    sleep 0.05
+  done
+  dev=$(head -n 1 "$work/sim.out")
+  [ -n "$dev" ] || fail "the simulator printed no device"
+}
+
+# wait_sim: the simulator's exit status.
+wait_sim() {
+  local rc=0
+  wait "$sim_pid" || rc=$?
+  sim_pid=""
+  return $rc
+}
+
+# image_of FILE.rdf: the 8122 image bytes of a radio data file.
+image_of() { tail -c +3061 "$1" | head -c 8122; }
+
+# A radio image with varied bytes: the header starts with 0x0A, bytes 10 and 11 repeat 6 and 7
+# (so sending it back with its own template changes nothing), the version byte is 0 and the
+# radio is on a memory channel (no active-channel refresh).
+make_image() {
+  /usr/bin/python3 - "$1" <<'PY'
+import sys
+b = bytearray((i * 131 + 7 + (i >> 8)) & 0xFF for i in range(8122))
+b[0] = 0x0A
+b[8] = 0
+b[10], b[11] = b[6], b[7]
+b[7394] = 2
+open(sys.argv[1], "wb").write(bytes(b))
+PY
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Faults on the line as the command-line tool reports them: the message, exit status 1, nothing
+# written; --retries lets a second attempt succeed.
+set -euo pipefail
+bin="$1"
+source "$(dirname "$0")/link_common.sh"
+
+make_image "$work/radio.img"
+
+# A wrong checksum: answered Cancel (abort byte sent), no file.
+start_sim send --image "$work/radio.img" --fast --bad-checksum
+rc=0
+"$bin/zq4m-cli" receive --port "$dev" -o "$work/got.rdf" 2> "$work/err" || rc=$?
+[ "$rc" -eq 1 ] || fail "bad checksum: exit $rc"
+grep -qx "Communications Error: Checksum Error" "$work/err" || fail "bad checksum: $(cat "$work/err")"
+[ ! -e "$work/got.rdf" ] || fail "a failed receive wrote a file"
+kill "$sim_pid" 2>/dev/null || true; wait_sim || true
+
+# The same with one retry: the radio starts again, this time right.
+start_sim send --image "$work/radio.img" --fast --bad-checksum
+"$bin/zq4m-cli" receive --port "$dev" -o "$work/got.rdf" --retries 1 2> "$work/err" \
+  || fail "retry: $(cat "$work/err")"
+wait_sim || fail "the radio did not complete after the retry"
+cmp <(image_of "$work/got.rdf") "$work/radio.img" || fail "image after retry differs"
+
+# A radio that refuses the first block.
+start_sim receive --out "$work/sent.img" --fast --nak
+rc=0
+"$bin/zq4m-cli" new -o "$work/new.rdf"
+/usr/bin/python3 - "$work/radio.img" "$work/t.tpl" "$work/new.rdf" <<'PY'
+import sys
+img = open(sys.argv[1], "rb").read()
+rec = bytearray(open(sys.argv[3], "rb").read())
+rec[0:4] = b"TPL\0"
+rec[3060:3060 + 8122] = img
+rec[80] = sum(img) % 256
+rec[81] = 0
+for i in range(82, 100): rec[i] = 0
+rec[81] = (-sum(rec)) % 256
+open(sys.argv[2], "wb").write(bytes(rec))
+PY
+"$bin/zq4m-cli" send "$work/new.rdf" --template "$work/t.tpl" --port "$dev" 2> "$work/err" || rc=$?
+[ "$rc" -eq 1 ] || fail "nak: exit $rc"
+grep -qx "Communications Error: Acknowledge Error" "$work/err" || fail "nak: $(cat "$work/err")"
+kill "$sim_pid" 2>/dev/null || true; wait_sim || true
+
+# A device that is not there.
+rc=0
+"$bin/zq4m-cli" receive --port /dev/zq4m-none -o "$work/x.rdf" 2> "$work/err" || rc=$?
+[ "$rc" -eq 1 ] || fail "missing device: exit $rc"
+grep -qx "Com port error: /dev/zq4m-none: Invalid or unsupported port." "$work/err" \
+  || fail "missing device: $(cat "$work/err")"
+echo "faults OK"
