@@ -149,13 +149,46 @@ TEST(DataFileReader, SoundFileLoadsSilentlyWithFillerZeroed) {
   EXPECT_EQ(dest, saved);
 }
 
-TEST(DataFileReader, FillerBytesDoNotMatter) {
-  for (std::size_t at = 82; at < 100; ++at) {
-    Bytes b = BytesOf(SavedNewDocument());
-    b[at] ^= 0x5A;
-    RadioDataFile dest;
-    Outcome out = ReadRadioDataFileBytes(b, kPath, dest);
-    EXPECT_TRUE(out.ok && out.messages.empty()) << "byte " << at;
+// Single bytes of a stored version-2 file raised by one (every header byte; in the body every
+// 13th byte and the first and last byte of each table): the filler does not matter, the header
+// fields the reader tests refuse the file with their own message, and every other byte breaks
+// the file checksum.
+TEST(DataFileReader, SingleByteChangesOfAStoredFile) {
+  struct Region {
+    std::size_t first, last;
+    std::string text;  // empty: loads silently
+  };
+  const std::string corrupted = "Radio data file image is corrupted.\nError 1362";
+  const Region regions[] = {
+      {0, 3, "Not a radio data file:\n" + kPath},
+      {4, 7, kOtherRadio + "Orvik ZQ-4M"},
+      {8, 11, corrupted},  // the version is not tested itself
+      {12, 15, "Radio data file has invalid header"},
+      {16, 55, corrupted},
+      {56, 57, "Radio data file has invalid header"},
+      {58, 81, corrupted},  // table sizes and offsets are not tested; the checksums are
+      {82, 99, ""},
+      {100, kFileSize - 1, corrupted},
+  };
+  Bytes b = BytesOf(SavedNewDocument());
+  RadioDataFile dest;
+  for (const Region& r : regions) {
+    for (std::size_t at = r.first; at <= r.last; ++at) {
+      const bool tableEdge = at == 180 || at == 3059 || at == 3060 || at == 11181 || at == 11182 ||
+                             at == 11201 || at == 11202 || at == 13601 || at == 13602 ||
+                             at == kFileSize - 1;
+      if (at >= kHeaderSize && at % 13 != 0 && !tableEdge)
+        continue;
+      b[at] += 1;
+      Outcome out = ReadRadioDataFileBytes(b, kPath, dest);
+      b[at] -= 1;
+      if (r.text.empty()) {
+        ASSERT_TRUE(out.ok && out.messages.empty()) << "byte " << at;
+      } else {
+        ASSERT_FALSE(out.ok) << "byte " << at;
+        ASSERT_EQ(out.messages.at(0).text, r.text) << "byte " << at;
+      }
+    }
   }
 }
 
