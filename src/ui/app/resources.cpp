@@ -71,6 +71,12 @@ bool LoadResourceBundle() {
   return true;
 }
 
+Message ResourceBundleMissingMessage() {
+  // The number is always 32, whatever went wrong.
+  return Message{"An error occured while trying to load the resources\nError no. 32", "Error",
+                 Icon::Stop, Buttons::Ok};
+}
+
 void ReleaseResourceBundle() {
   ResourceState& s = State();
   if (s.registeredPath.isEmpty())

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/message.h"
+
 class QWidget;
 
 namespace zq4 {
@@ -25,6 +27,9 @@ inline constexpr int kSymbolSize = 24;
 // Registers the bundle next to the program. False when it is missing or unreadable; the caller
 // shows the start-up message. Registering twice is harmless.
 bool LoadResourceBundle();
+// What start-up shows (owned by the main window) when the bundle cannot be loaded; the program
+// then ends with exit code 0.
+Message ResourceBundleMissingMessage();
 void ReleaseResourceBundle();
 bool ResourceBundleLoaded();
 // The bundle's folder (normally the program's folder); tests point it elsewhere.
