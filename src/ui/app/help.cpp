@@ -81,8 +81,8 @@ HelpWindowImpl* ShowViewer(QWidget* owner) {
     modal = owner->window();
   HelpWindowImpl* v = Viewer();
   if (v == nullptr) {
+    // Closed by the user it only hides, and the next request shows it again; QuitHelp ends it.
     v = new HelpWindowImpl(nullptr);
-    v->setAttribute(Qt::WA_DeleteOnClose);
     Viewer() = v;
   }
   if (modal != nullptr && v->parentWidget() != modal) {
@@ -154,7 +154,6 @@ void OpenHelpOnHelp() {
 void QuitHelp() {
   if (HelpWindowImpl* v = Viewer()) {
     Viewer() = nullptr;
-    v->setAttribute(Qt::WA_DeleteOnClose, false);
     v->close();
     delete v;
   }

@@ -1,0 +1,192 @@
+// The help viewer over the help pages shipped next to the program.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "ui/app/help.h"
+#include "ui/app/help_window.h"
+
+using namespace zq4;
+
+namespace {
+HelpWindowImpl* Viewer() {
+  return static_cast<HelpWindowImpl*>(HelpWindow());
+}
+
+QString ShownFile() {
+  return QFileInfo(Viewer()->browser()->source().toLocalFile()).fileName();
+}
+
+QString ShownText() {
+  return Viewer()->browser()->toPlainText();
+}
+
+QString BinHelp() {
+  return QStringLiteral(ZQ4M_BIN_DIR "/help");
+}
+}  // namespace
+
+class TestHelp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetHelpFolder(BinHelp()); }
+  void cleanup() {
+    QuitHelp();
+    SetHelpFolder(BinHelp());
+  }
+
+  // Every Help button of the program has a page of its own.
+  void everyContextOpensItsTopic_data() {
+    QTest::addColumn<int>("context");
+    for (int c : {102, 103, 104, 106, 107, 108, 110, 111, 119, 120, 121, 122, 123, 125, 224,
+                  kHelpCreateTemplate, kHelpImport, kHelpImportSelection}) {
+      QTest::newRow(QByteArray::number(c).constData()) << c;
+    }
+  }
+  void everyContextOpensItsTopic() {
+    QFETCH(int, context);
+    QVERIFY(HelpContexts().contains(context));
+    const QString file = HelpTopicFile(context);
+    QVERIFY(!file.isEmpty());
+    QVERIFY2(QFileInfo::exists(QDir(BinHelp()).filePath(file)), qPrintable(file));
+    OpenHelpContext(nullptr, context);
+    QVERIFY(Viewer() != nullptr);
+    QVERIFY(Viewer()->isVisible());
+    QCOMPARE(ShownFile(), file);
+    QVERIFY(!Viewer()->browser()->documentTitle().isEmpty());
+    QVERIFY(!ShownText().contains(QStringLiteral("Help page not found")));
+    QVERIFY(ShownText().size() > 400);  // a real page, not a placeholder
+  }
+
+  void topicsAreDistinctPages() {
+    QSet<QString> files;
+    for (int c : HelpContexts()) files.insert(HelpTopicFile(c));
+    QCOMPARE(files.size(), HelpContexts().size());
+  }
+
+  // A link or stylesheet that leads nowhere would show the viewer's "not found" page.
+  void everyLinkOfEveryPageLeadsToAPage() {
+    const QDir dir(BinHelp());
+    const QStringList pages = dir.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY(pages.contains(QString::fromLatin1(kHelpContentsPage)));
+    QVERIFY(pages.contains(QString::fromLatin1(kHelpOnHelpPage)));
+    static const QRegularExpression ref(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
+    for (const QString& page : pages) {
+      QFile f(dir.filePath(page));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(f.readAll());
+      auto it = ref.globalMatch(html);
+      while (it.hasNext()) {
+        const auto m = it.next();
+        const QString target = m.captured(1);
+        if (target.isEmpty() || target.startsWith(QStringLiteral("qrc:")))
+          continue;
+        QVERIFY2(pages.contains(target) || QFileInfo::exists(dir.filePath(target)),
+                 qPrintable(page + QStringLiteral(" -> ") + target));
+      }
+    }
+  }
+
+  void oneWindowReopenedOnTheTopicAsked() {
+    OpenHelpContext(nullptr, kHelpReceive);
+    QWidget* first = HelpWindow();
+    OpenHelpContext(nullptr, kHelpGroups);
+    QCOMPARE(HelpWindow(), first);
+    QCOMPARE(ShownFile(), QStringLiteral("groups.html"));
+    first->close();  // the user closes it; the next request brings a window back
+    OpenHelpContents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(HelpWindow() != nullptr);
+    QVERIFY(HelpWindow()->isVisible());
+    QCOMPARE(ShownFile(), QStringLiteral("contents.html"));
+  }
+
+  void helpMenuCommands() {
+    OpenHelpContents();
+    QCOMPARE(ShownFile(), QString::fromLatin1(kHelpContentsPage));
+    OpenHelpOnHelp();
+    QCOMPARE(ShownFile(), QString::fromLatin1(kHelpOnHelpPage));
+    Viewer()->browser()->backward();
+    QCOMPARE(ShownFile(), QString::fromLatin1(kHelpContentsPage));
+  }
+
+  void searchOffersTheIndexWithAnEmptyField() {
+    OpenHelpSearch();
+    QLineEdit* field = Viewer()->searchField();
+    QListWidget* list = Viewer()->indexList();
+    QVERIFY(field->isVisible());
+    QVERIFY(field->text().isEmpty());
+    QVERIFY(list->count() > HelpContexts().size());
+    QTest::keyClicks(field, QStringLiteral("dialo"));
+    QVERIFY(list->count() >= 1);
+    for (int i = 0; i < list->count(); ++i) {
+      QVERIFY(list->item(i)->text().startsWith(QStringLiteral("dialout"), Qt::CaseInsensitive));
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(ShownFile(), QStringLiteral("troubleshooting.html"));
+  }
+
+  void searchFallsBackToPagesMentioningTheWords() {
+    OpenHelpSearch();
+    QLineEdit* field = Viewer()->searchField();
+    QTest::keyClicks(field, QStringLiteral("usermod"));  // in a page's text, no keyword
+    QListWidget* list = Viewer()->indexList();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("troubleshooting.html"));
+    field->setText(QStringLiteral("zzzz-no-such-word"));
+    QCOMPARE(list->count(), 0);
+  }
+
+  void missingHelpIsReportedInTheViewer() {
+    QTemporaryDir empty;
+    SetHelpFolder(empty.path());
+    OpenHelpContext(nullptr, kHelpMemoryList);
+    QVERIFY(Viewer() != nullptr && Viewer()->isVisible());
+    QVERIFY(ShownText().contains(QStringLiteral("Help page not found")));
+    QVERIFY(ShownText().contains(QStringLiteral("memory_list.html")));
+    OpenHelpSearch();
+    QVERIFY(ShownText().contains(QStringLiteral("Help page not found")));
+  }
+
+  void unknownContextIsReportedInTheViewer() {
+    OpenHelpContext(nullptr, 999);
+    QVERIFY(ShownText().contains(QStringLiteral("No help for this topic")));
+    QVERIFY(ShownText().contains(QStringLiteral("999")));
+  }
+
+  void quitClosesTheViewer() {
+    OpenHelpContents();
+    QPointer<QWidget> w = HelpWindow();
+    QuitHelp();
+    QVERIFY(w.isNull());
+    QVERIFY(HelpWindow() == nullptr);
+    QuitHelp();  // nothing open: harmless
+  }
+
+  // A modal dialog blocks every other window; its help must still be readable, and stay open
+  // after the dialog has closed.
+  void helpFromAModalDialogIsNotBlocked() {
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+    OpenHelpContext(&dialog, kHelpSettings);
+    QCOMPARE(HelpWindow()->parentWidget(), &dialog);
+    QVERIFY(HelpWindow()->isWindow());
+    dialog.done(QDialog::Accepted);
+    QVERIFY(HelpWindow() != nullptr);
+    QCOMPARE(HelpWindow()->parentWidget(), nullptr);
+    QVERIFY(HelpWindow()->isVisible());
+    QCOMPARE(ShownFile(), QStringLiteral("settings.html"));
+  }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
