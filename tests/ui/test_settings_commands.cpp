@@ -1,0 +1,236 @@
+// The settings editors' menu commands on the program's document: OK commits only a real change,
+// Cancel nothing; Settings, PROX and Autodial take the main view's pending edits first while WX
+// Names and Icon Select do not; the Use...Defaults flags; Save Defaults writes "zq4.def".
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/document/default_image.h"
+#include "core/document/defaults.h"
+#include "support/seam_script.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/view/main_view.h"
+
+using namespace zq4;
+
+namespace {
+
+// A change the user makes in each editor, and the image byte it lands in.
+struct Edit {
+  std::function<void(QWidget*)> make;
+  std::size_t offset;
+};
+
+Edit EditOf(int command) {
+  switch (command) {
+    case 152:
+      return {[](QWidget* d) {
+                auto* c = qobject_cast<QComboBox*>(FindControl(d, 101));
+                c->setCurrentIndex(c->currentIndex() == 3 ? 4 : 3);
+                emit c->activated(c->currentIndex());
+              },
+              7442};
+    case 153:
+      return {[](QWidget* d) { qobject_cast<QCheckBox*>(FindControl(d, 101))->click(); }, 7147};
+    case 144:
+      return {
+          [](QWidget* d) { QTest::keyClicks(qobject_cast<QLineEdit*>(FindControl(d, 301)), "7"); },
+          7192};
+    case 155:
+      return {
+          [](QWidget* d) { QTest::keyClicks(qobject_cast<QLineEdit*>(FindControl(d, 101)), "W"); },
+          7054};
+    default:
+      return {
+          [](QWidget* d) { qobject_cast<QListWidget*>(FindControl(d, 300))->setCurrentRow(20); },
+          7165};
+  }
+}
+
+bool& UseDefaultsFlag(int command) {
+  DefaultsFlags& f = App().settings.flags;
+  switch (command) {
+    case 152:
+      return f.useSettingDefaults;
+    case 153:
+      return f.useProxDefaults;
+    case 144:
+      return f.useDialDefaults;
+    case 155:
+      return f.useWxNamesDefaults;
+    default:
+      return f.useIconDefaults;
+  }
+}
+
+int UseDefaultsButton(int command) {
+  switch (command) {
+    case 152:
+    case 153:
+      return 110;
+    case 144:
+      return 102;
+    case 155:
+      return 111;
+    default:
+      return 315;
+  }
+}
+
+void AddCommandRows() {
+  QTest::addColumn<int>("command");
+  QTest::addColumn<bool>("syncs");
+  QTest::newRow("Settings") << 152 << true;
+  QTest::newRow("PROX") << 153 << true;
+  QTest::newRow("Autodial") << 144 << true;
+  QTest::newRow("WX Names") << 155 << false;
+  QTest::newRow("Icon Select") << 156 << false;
+}
+
+QByteArray FileBytes(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestSettingsCommands : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder_;
+  std::unique_ptr<QWidget> window_;
+
+ private slots:
+  void init() {
+    test::InstallSeamScript();
+    ResetApp();
+    ProgramState& st = App();
+    InitDefaultImage(st.document.Image());
+    st.workingCopy = st.document;
+    st.defaultsPath = folder_.filePath("zq4.def").toStdString();
+    QFile::remove(QString::fromStdString(st.defaultsPath));
+    BuildDefaultsFromImage(st.document.Image(), st.defaults);
+    window_ = std::make_unique<QWidget>();
+    CreateMainView(window_.get());
+    RefreshMainView();
+  }
+  void cleanup() { window_.reset(); }
+
+  void okCommitsOnlyARealChange_data() { AddCommandRows(); }
+  void okCommitsOnlyARealChange() {
+    QFETCH(int, command);
+    ProgramState& st = App();
+    RadioDataFile before = st.document;
+    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 1); });
+    QVERIFY(RunCommand(command, window_.get()));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(st.document == before);
+    QVERIFY(!st.doc.changed);
+
+    Edit edit = EditOf(command);
+    test::WhenModalShown([&](QWidget* d) {
+      edit.make(d);
+      test::ClickControl(d, 1);
+    });
+    RunCommand(command, window_.get());
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(st.doc.changed);
+    QVERIFY(st.document.Img(edit.offset) != before.Img(edit.offset));
+    for (std::size_t i = 0; i < kFileSize; ++i) {
+      if (i == body::kImage + edit.offset)
+        continue;
+      QCOMPARE(int(st.document.bytes[i]), int(before.bytes[i]));
+    }
+    QVERIFY(st.workingCopy == st.document);
+  }
+
+  void cancelLeavesTheDocument_data() { AddCommandRows(); }
+  void cancelLeavesTheDocument() {
+    QFETCH(int, command);
+    ProgramState& st = App();
+    RadioDataFile before = st.document;
+    Edit edit = EditOf(command);
+    test::WhenModalShown([&](QWidget* d) {
+      edit.make(d);
+      test::ClickControl(d, 2);
+    });
+    RunCommand(command, window_.get());
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(st.document == before);
+    QVERIFY(st.workingCopy == before);
+    QVERIFY(!st.doc.changed);
+  }
+
+  void mainViewEditsAreTakenFirstExceptByWxNamesAndIcons_data() { AddCommandRows(); }
+  void mainViewEditsAreTakenFirstExceptByWxNamesAndIcons() {
+    QFETCH(int, command);
+    QFETCH(bool, syncs);
+    ProgramState& st = App();
+    auto* backlight = qobject_cast<QComboBox*>(FindControl(MainView(), 103));
+    QVERIFY(backlight);
+    std::uint8_t before = st.document.Img(7180);
+    backlight->setCurrentIndex(before == 2 ? 3 : 2);
+    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    RunCommand(command, window_.get());
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(st.document.Img(7180) != before, syncs);
+    QCOMPARE(st.doc.changed, syncs);
+    QVERIFY(st.workingCopy == st.document);
+  }
+
+  void opensWithTheDefaultsWhenItsFlagIsSet_data() { AddCommandRows(); }
+  void opensWithTheDefaultsWhenItsFlagIsSet() {
+    QFETCH(int, command);
+    Edit edit = EditOf(command);
+    // A defaults buffer that differs from the document in the editor's byte.
+    App().defaults[edit.offset - 6558 <= 788 ? edit.offset - 6558 : 794 + (edit.offset - 7442)] ^=
+        1;
+    for (bool flag : {false, true}) {
+      UseDefaultsFlag(command) = flag;
+      bool enabled = !flag;
+      test::WhenModalShown([&](QWidget* d) {
+        enabled =
+            qobject_cast<QPushButton*>(FindControl(d, UseDefaultsButton(command)))->isEnabled();
+        test::ClickControl(d, 1);
+      });
+      RunCommand(command, window_.get());
+      QVERIFY(test::ModalActionsDone());
+      QCOMPARE(enabled, !flag);
+      // OK right away stores what was shown: the document's own value, or the default.
+      QCOMPARE(App().doc.changed, flag);
+    }
+  }
+
+  void saveDefaultsWritesTheDefaultsFile_data() { AddCommandRows(); }
+  void saveDefaultsWritesTheDefaultsFile() {
+    QFETCH(int, command);
+    ProgramState& st = App();
+    DefaultsBuffer startup = st.defaults;
+    Edit edit = EditOf(command);
+    test::WhenModalShown([&](QWidget* d) {
+      edit.make(d);
+      test::ClickControl(d, UseDefaultsButton(command) + 1);
+      test::ClickControl(d, 2);
+    });
+    RunCommand(command, window_.get());
+    QVERIFY(test::ModalActionsDone());
+    QByteArray file = FileBytes(st.defaultsPath);
+    QCOMPARE(file.size(), qsizetype(kDefaultsSize));
+    std::size_t k = edit.offset - 6558 <= 788 ? edit.offset - 6558 : 794 + (edit.offset - 7442);
+    for (std::size_t i = 0; i < kDefaultsSize; ++i) {
+      QCOMPARE(std::uint8_t(file[qsizetype(i)]), st.defaults[i]);
+      if (i != k)
+        QCOMPARE(int(st.defaults[i]), int(startup[i]));
+    }
+    QVERIFY(st.defaults[k] != startup[k]);
+    QVERIFY(!st.doc.changed);
+  }
+};
+
+QTEST_MAIN(TestSettingsCommands)
+#include "test_settings_commands.moc"
