@@ -293,9 +293,9 @@ void AnswerPrinterDialog(PrinterChoice& choice) {
     auto* dialog = qobject_cast<QPrintDialog*>(w);
     QVERIFY(dialog != nullptr);
     choice.shown = true;
-    choice.pageRangeOffered = dialog->findChild<QSpinBox*>("from")->isEnabled() ||
-                              dialog->testOption(QAbstractPrintDialog::PrintPageRange) ||
-                              dialog->testOption(QAbstractPrintDialog::PrintSelection);
+    choice.pageRangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange) ||
+                              dialog->testOption(QAbstractPrintDialog::PrintSelection) ||
+                              dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
     choice.collatePreset = dialog->findChild<QCheckBox*>("collate")->isChecked();
     choice.copiesPreset = dialog->findChild<QSpinBox*>("copies")->value();
     if (!choice.accept) {
