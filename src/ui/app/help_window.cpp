@@ -130,7 +130,7 @@ HelpWindowImpl::HelpWindowImpl(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(toolbar);
   layout->addWidget(splitter, 1);
-  resize(800, 600);
+  resize(820, 700);
 
   connect(contents, &QAction::triggered, this,
           [this] { showPage(QString::fromLatin1(kHelpContentsPage)); });
