@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/document/settings.h"
+#include "core/editors/channel_defaults.h"
 #include "core/exchange/merge_options.h"
 #include "core/link/comm_port.h"
 #include "core/model/radio_data_file.h"
@@ -38,6 +39,7 @@ struct ProgramState {
   MergeOptions mergeOptions;    // the "Merge Memories" choices, kept for the run
   std::string lastExportName;   // file name chosen at the previous export of this run
   link::CommPort port;          // the one serial port, opened at start-up and closed at exit
+  ChannelDefaults channelDefaults;  // what the channel editor gives an empty memory channel
 };
 
 }  // namespace zq4
