@@ -60,6 +60,9 @@ class ProxDialog : public EditorDialog {
     Bind(kIdentifier, identifier);
     auto* form = new QFormLayout;
     form->addRow(tr("&Identifier:"), identifier);
+    auto* hint = new QLabel(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"), this);
+    hint->setEnabled(false);  // shown in the muted colour of a hint
+    form->addRow(QString(), hint);
 
     auto* range = new QGroupBox(tr("Check range"), this);
     auto* rangeRow = new QHBoxLayout(range);

@@ -40,6 +40,7 @@ class SettingDialog : public EditorDialog {
     if (size.isEmpty())
       size = QSize(kSymbolSize, kSymbolSize);
     symbol_->setIconSize(size);
+    symbol_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int i = 0; i < symbol_->count(); ++i) {
       // The entries carry the display font's symbol codes; the list shows their pictures only.
       symbol_->setItemData(i, symbol_->itemText(i), Qt::UserRole);
