@@ -19,7 +19,9 @@ class PrintingDialog : public QDialog {
         cancelled_(cancelled) {
     setObjectName("DlgPrinting");
     setWindowTitle("Printing");
-    setModal(false);
+    // The job keeps running while the dialog is up; only the owner's window is kept from input
+    // (the job disables it as well), so not even a close request reaches it mid-job.
+    setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::NonModal);
     auto* layout = new QVBoxLayout(this);
     file_ = new QLabel(QString("Printing %1").arg(fileName), this);
     file_->setObjectName("file");
