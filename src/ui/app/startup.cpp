@@ -161,8 +161,7 @@ std::optional<int> StartProgram(const QStringList& args) {
   WindowHolder() = std::make_unique<MainWindow>();
   MainWindow* window = WindowHolder().get();
   if (!LoadResourceBundle()) {
-    ShowMessage(window, Message{"An error occured while trying to load the resources\nError no. 32",
-                                "Error", Icon::Stop, Buttons::Ok});
+    ShowMessage(window, ResourceBundleMissingMessage());
     WindowHolder().reset();
     Instance().Close();
     return 0;
