@@ -99,6 +99,7 @@ TEST(ImportRun, HeaderOfAnEmptyFileCannotBeRead) {
   EXPECT_EQ(m.messages[0].caption, "File Read Error");
   ImportSelection selection;
   Outcome s = BuildImportSelection(file, options, mapping.map, *doc, selection);
+  EXPECT_TRUE(s.ok);  // the selection dialog still opens
   ASSERT_EQ(s.messages.size(), 1u);
   EXPECT_EQ(s.messages[0].text, "Error reading file: e.csv");
   EXPECT_EQ(s.messages[0].caption, "File error");

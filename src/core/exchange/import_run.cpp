@@ -122,8 +122,9 @@ Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& option
   LineCursor lines(file.text);
   std::string_view raw;
   if (options.headers && !lines.Next(raw)) {
-    return Outcome::Failure(
-        ImportMessage("Error reading file: " + file.title, "File error", Icon::Stop));
+    // The dialog still opens, with an empty list.
+    return Outcome{true,
+                   {ImportMessage("Error reading file: " + file.title, "File error", Icon::Stop)}};
   }
   try {
     selection.records.reserve(file.lineCount);

@@ -64,7 +64,8 @@ bool IsImportRecordListed(const RadioDataFile& workingCopy, const ImportRecord& 
 std::string ImportListLine(const ImportRecord& record);
 
 // Parses every data line under `map`. With headers and no first line: "Error reading file: %s"
-// (file title), caption "File error", and an empty list.
+// (file title), caption "File error", and an empty list (a success: the dialog still opens).
+// Failure: "Out of Memory", caption "ERROR", when the record table cannot be made.
 Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& options,
                              const FieldMap& map, const RadioDataFile& workingCopy,
                              ImportSelection& selection);

@@ -1,0 +1,50 @@
+#include "ui/exchange/export_command.h"
+
+#include <QWidget>
+
+#include "core/document/atomic_file.h"
+#include "core/document/working_copy.h"
+#include "core/exchange/export_csv.h"
+#include "core/model/channel_summaries.h"
+#include "ui/app/app_state.h"
+#include "ui/app/message_seam.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+
+bool ExportCsv(QWidget* owner, ProgramState& state, const RadioDataFile& file) {
+  FileDialogRequest request;
+  request.title = QObject::tr("Export Radio File");
+  request.filters = {{QObject::tr("Comma delimited (*.csv)"), "*.csv"}};
+  request.defaultExtension = "csv";
+  request.folder = QString::fromStdString(state.doc.dataDir);
+  request.fileName = QString::fromStdString(state.lastExportName);
+  request.confirmOverwrite = true;
+  auto chosen = GetSaveFile(owner, request);
+  if (!chosen)
+    return false;
+  state.lastExportName = chosen->fileTitle.toStdString();
+  Outcome written = WriteFileAtomically(chosen->path.toStdString(), ExportCsvText(file));
+  ShowMessages(owner, written.messages);
+  return written.ok;
+}
+
+namespace {
+
+void RunExport(QWidget* owner, int) {
+  ProgramState& state = App();
+  WorkingCopyCommand command;
+  command.sync = [] { SyncMainView(); };
+  // The summary table is rebuilt on the document, which therefore counts as changed.
+  command.prepare = [](RadioDataFile& document) { RebuildChannelSummaries(document); };
+  command.run = [&](RadioDataFile& workingCopy) { return ExportCsv(owner, state, workingCopy); };
+  command.mode = CommitMode::Never;
+  command.markChangedFirst = true;
+  RunOnWorkingCopy(state, command);
+}
+
+const CommandRegistration kExport{150, &RunExport};
+
+}  // namespace
+
+}  // namespace zq4

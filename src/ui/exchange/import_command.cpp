@@ -1,0 +1,59 @@
+// "&Import..." (149): the Import dialog, then the mapping and the selection dialogs over the
+// chosen file, on the WorkingCopy; the document takes the result and is marked changed when
+// channels were written.
+#include <QWidget>
+#include <memory>
+
+#include "core/document/working_copy.h"
+#include "core/exchange/import_run.h"
+#include "ui/app/app_state.h"
+#include "ui/app/message_seam.h"
+#include "ui/exchange/import_dialog.h"
+#include "ui/exchange/import_list_dialog.h"
+#include "ui/exchange/select_list_dialog.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+
+namespace {
+
+// The three dialogs on `workingCopy`; true when channels were written.
+bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy) {
+  ImportOptions options;
+  if (DlgProcImport(owner, state.settings, options) != 0)
+    return false;
+  ImportFile file;
+  Outcome opened = OpenImportFile(options, file);
+  ShowMessages(owner, opened.messages);
+  if (!opened.ok)
+    return false;
+  FieldMap map;
+  if (DlgProcImportList(owner, file, options, map) != 0)
+    return false;
+  ImportSelection selection;
+  Outcome built = BuildImportSelection(file, options, map, workingCopy, selection);
+  ShowMessages(owner, built.messages);
+  if (!built.ok)
+    return false;  // the record table could not be made
+  std::size_t stored = 0;
+  if (DlgProcSelectList(owner, options.title, selection, workingCopy, state.nineKhzMode, &stored) !=
+      0)
+    return false;
+  return stored > 0;
+}
+
+void RunImport(QWidget* owner, int) {
+  ProgramState& state = App();
+  WorkingCopyCommand command;
+  command.sync = [] { SyncMainView(); };
+  command.run = [&](RadioDataFile& workingCopy) { return ImportInto(owner, state, workingCopy); };
+  command.mode = CommitMode::Always;
+  RunOnWorkingCopy(state, command);
+  RefreshMainView();
+}
+
+const CommandRegistration kImport{149, &RunImport};
+
+}  // namespace
+
+}  // namespace zq4

@@ -1,0 +1,154 @@
+#include "ui/exchange/import_dialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/document/settings.h"
+#include "core/exchange/import_run.h"
+#include "ui/app/controls.h"
+#include "ui/app/help.h"
+#include "ui/app/message_seam.h"
+#include "ui/exchange/exchange_controls.h"
+
+namespace zq4 {
+
+namespace {
+
+namespace id = exchange_id;
+
+class ImportDialog : public QDialog {
+ public:
+  ImportDialog(QWidget* owner, const ProgramSettings& settings, ImportOptions& options)
+      : QDialog(owner), settings_(settings), options_(options) {
+    setWindowTitle(tr("Import"));
+    filename_ = new QLineEdit(this);
+    filename_->setReadOnly(true);  // the file used is always the one chosen with Browse
+    filename_->setMinimumWidth(360);
+    SetControlId(filename_, id::kFilename);
+    auto* browse = new QPushButton(tr("Browse..."), this);
+    SetControlId(browse, id::kBrowse);
+    connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(filename_, 1);
+    fileRow->addWidget(browse);
+
+    headers_ = new QCheckBox(tr("First line contains headers"), this);
+    SetControlId(headers_, id::kHeaders);
+    fixed_ = new QRadioButton(tr("Fixed length fields"), this);
+    SetControlId(fixed_, id::kFixedLength);
+    delimited_ = new QRadioButton(tr("Delimited Fields"), this);
+    SetControlId(delimited_, id::kDelimited);
+    delimited_->setChecked(true);
+    fieldSeparator_ = SeparatorEdit(",", id::kFieldSeparator);
+    textSeparator_ = SeparatorEdit("\"", id::kTextSeparator);
+
+    auto* kind = new QGroupBox(this);
+    auto* kindLayout = new QVBoxLayout(kind);
+    kindLayout->addWidget(fixed_);
+    kindLayout->addWidget(delimited_);
+    auto* separators = new QFormLayout;
+    separators->addRow(tr("Field Separator"), fieldSeparator_);
+    separators->addRow(tr("Text separator"), textSeparator_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* begin = buttons->addButton(tr("Begin"), QDialogButtonBox::AcceptRole);
+    SetControlId(begin, 1);
+    begin->setDefault(true);
+    SetControlId(buttons->addButton(QDialogButtonBox::Cancel), 2);
+    auto* help = buttons->addButton(QDialogButtonBox::Help);
+    SetControlId(help, 9);
+    connect(begin, &QPushButton::clicked, this, [this] { Begin(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { OpenHelpContext(this, kHelpImport); });
+
+    auto* layout = new QVBoxLayout(this);
+    auto* fileForm = new QFormLayout;
+    fileForm->addRow(tr("Filename"), fileRow);
+    layout->addLayout(fileForm);
+    layout->addWidget(headers_);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(kind);
+    middle->addLayout(separators);
+    layout->addLayout(middle);
+    layout->addWidget(buttons);
+  }
+
+ private:
+  QLineEdit* SeparatorEdit(const char* text, int control) {
+    auto* edit = new QLineEdit(QString::fromLatin1(text), this);
+    edit->setMaxLength(1);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
+    SetControlId(edit, control);
+    return edit;
+  }
+
+  void Browse() {
+    FileDialogRequest request;
+    request.title = tr("Open File for Import");
+    request.filters = {{tr("Travel Plus files (*.tpe)"), "*.tpe"},
+                       {tr("ARRL Repeater files (*.rd)"), "*.rd"},
+                       {tr("Comma delimited (*.csv)"), "*.csv"},
+                       {tr("Text files (*.txt)"), "*.txt"},
+                       {tr("All files (*.*)"), "*.*"}};
+    request.defaultExtension = "rd";
+    request.folder = QString::fromStdString(ReadImportDir(settings_));
+    auto chosen = GetOpenFile(this, request);
+    if (!chosen)
+      return;
+    path_ = chosen->path;
+    title_ = chosen->fileTitle.isEmpty() ? QFileInfo(path_).fileName() : chosen->fileTitle;
+    filename_->setText(QDir::toNativeSeparators(path_));
+    WriteImportDir(settings_, QFileInfo(path_).absolutePath().toStdString());
+  }
+
+  static int Separator(const QLineEdit* edit) {
+    const QString text = edit->text();
+    if (text.isEmpty())
+      return kNoSeparator;
+    const char32_t cp = text.at(0).unicode();
+    return cp <= 0xFF ? static_cast<int>(cp) : kNoSeparator;
+  }
+
+  void Begin() {
+    if (path_.isEmpty()) {
+      ShowMessage(this, NoFileSelectedMessage());
+      return;
+    }
+    options_.path = path_.toStdString();
+    options_.title = title_.toStdString();
+    options_.fieldSeparator = Separator(fieldSeparator_);
+    options_.textSeparator = Separator(textSeparator_);
+    options_.fixedLength = fixed_->isChecked();
+    options_.headers = headers_->isChecked();
+    accept();
+  }
+
+  const ProgramSettings& settings_;
+  ImportOptions& options_;
+  QString path_, title_;
+  QLineEdit* filename_;
+  QCheckBox* headers_;
+  QRadioButton* fixed_;
+  QRadioButton* delimited_;
+  QLineEdit* fieldSeparator_;
+  QLineEdit* textSeparator_;
+};
+
+}  // namespace
+
+int DlgProcImport(QWidget* owner, const ProgramSettings& settings, ImportOptions& options) {
+  ImportDialog dialog(owner, settings, options);
+  return dialog.exec() == QDialog::Accepted ? 0 : -1;
+}
+
+}  // namespace zq4

@@ -1,0 +1,15 @@
+// The Import dialog ("DlgImport"): the file chosen with Browse and the reading options.
+#pragma once
+
+#include "core/document/program_state.h"
+#include "core/exchange/import_definitions.h"
+
+class QWidget;
+
+namespace zq4 {
+
+// 0 for Begin (the options then hold the file and how to read it), -1 for Cancel. Browse starts
+// in the folder of the "ImportDir" setting and writes the chosen file's folder back there.
+int DlgProcImport(QWidget* owner, const ProgramSettings& settings, ImportOptions& options);
+
+}  // namespace zq4

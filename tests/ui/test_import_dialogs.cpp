@@ -1,0 +1,422 @@
+// The Import command's three dialogs: the file and reading options, the field mapping with its
+// row and button rules, the selection list with its counts and refusals; the whole command on
+// the program's document; and the Export command's file.
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/document/atomic_file.h"
+#include "core/document/new_document.h"
+#include "core/document/settings.h"
+#include "core/exchange/export_csv.h"
+#include "core/exchange/import_run.h"
+#include "core/model/channel_record.h"
+#include "core/model/channel_summaries.h"
+#include "core/model/channel_tables.h"
+#include "core/model/image_map.h"
+#include "support/seam_script.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/exchange/exchange_controls.h"
+#include "ui/exchange/export_command.h"
+#include "ui/exchange/import_dialog.h"
+#include "ui/exchange/import_list_dialog.h"
+#include "ui/exchange/select_list_dialog.h"
+
+using namespace zq4;
+namespace id = zq4::exchange_id;
+
+namespace {
+
+template <typename T>
+T* Control(QWidget* d, int control) {
+  auto* w = qobject_cast<T*>(FindControl(d, control));
+  if (!w)
+    qFatal("control %d missing", control);
+  return w;
+}
+QString Text(QWidget* d, int control) {
+  return Control<QLabel>(d, control)->text();
+}
+
+// Acts on the next modal dialog; a failed check inside closes it so the test fails, not hangs.
+void OnDialog(std::function<void(QWidget*)> act) {
+  test::WhenModalShown([act = std::move(act)](QWidget* d) {
+    act(d);
+    if (d->isVisible() && QTest::currentTestFailed())
+      static_cast<QDialog*>(d)->reject();
+  });
+}
+
+QStringList Rows(QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+  QFile f(dir.filePath(name));
+  f.open(QIODevice::WriteOnly);
+  f.write(content);
+  return f.fileName();
+}
+
+ImportFile FileOf(const QString& path, ImportOptions& options) {
+  options.path = path.toStdString();
+  options.title = QFileInfo(path).fileName().toStdString();
+  ImportFile file;
+  if (!OpenImportFile(options, file).ok)
+    qFatal("cannot read %s", qPrintable(path));
+  return file;
+}
+
+// A document whose radio takes every band, channel 1 in use as in every new document.
+void NewWideDocument() {
+  ResetApp();
+  InitNewDocument(App().document);
+  App().document.Img(img::kCoverageCode) = 1;
+  App().workingCopy = App().document;
+}
+
+const QByteArray kList =
+    "RX Frequency,Call Sign,Location\r\n"
+    "146.52,CALL,\"Main St, North\"\r\n"
+    "147.00,RPT,Town\r\n"
+    "999.0,FAR,not listed\r\n"
+    "446.5,UHF,\r\n";
+
+}  // namespace
+
+class TestImportDialogs : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+ private slots:
+  void init() {
+    test::InstallSeamScript();
+    NewWideDocument();
+    App().settings.path = dir_.filePath("Orvik.ini").toStdString();
+  }
+
+  void importDialogNeedsABrowsedFileAndTakesTheOptions() {
+    const QString list = WriteFile(dir_, "list.csv", kList);
+    WriteImportDir(App().settings, dir_.filePath("start").toStdString());
+    ImportOptions options;
+    OnDialog([&](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Import"));
+      QVERIFY(Control<QRadioButton>(d, id::kDelimited)->isChecked());
+      QVERIFY(!Control<QCheckBox>(d, id::kHeaders)->isChecked());
+      QCOMPARE(Control<QLineEdit>(d, id::kFieldSeparator)->text(), QString(","));
+      QCOMPARE(Control<QLineEdit>(d, id::kTextSeparator)->text(), QString("\""));
+      test::ClickControl(d, 1);  // Begin without a file
+      QVERIFY(d->isVisible());
+      QCOMPARE(test::Messages().size(), size_t(1));
+      QCOMPARE(test::Messages()[0],
+               (Message{"No file selected", "Import Error", Icon::Exclamation, Buttons::Ok}));
+      test::ScriptFiles({list});
+      test::ClickControl(d, id::kBrowse);
+      QCOMPARE(Control<QLineEdit>(d, id::kFilename)->text(), QDir::toNativeSeparators(list));
+      Control<QCheckBox>(d, id::kHeaders)->click();
+      auto* field = Control<QLineEdit>(d, id::kFieldSeparator);
+      field->selectAll();
+      QTest::keyClicks(field, ";x");  // one character only
+      Control<QLineEdit>(d, id::kTextSeparator)->clear();
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(DlgProcImport(nullptr, App().settings, options), 0);
+    QCOMPARE(test::FileDialogs().size(), size_t(1));
+    const auto& request = test::FileDialogs()[0].request;
+    QCOMPARE(request.title, QString("Open File for Import"));
+    QCOMPARE(request.folder, dir_.filePath("start"));
+    QCOMPARE(request.defaultExtension, QString("rd"));
+    QCOMPARE(request.filters.size(), size_t(5));
+    QCOMPARE(request.filters[0].name, QString("Travel Plus files (*.tpe)"));
+    QCOMPARE(request.filters[4].pattern, QString("*.*"));
+    QCOMPARE(QString::fromStdString(options.path), list);
+    QCOMPARE(options.title, std::string("list.csv"));
+    QCOMPARE(options.fieldSeparator, int(';'));
+    QCOMPARE(options.textSeparator, kNoSeparator);
+    QVERIFY(options.headers);
+    QVERIFY(!options.fixedLength);
+    // The chosen file's folder becomes the import folder.
+    QCOMPARE(QString::fromStdString(ReadImportDir(App().settings)), dir_.path());
+
+    OnDialog([](QWidget* d) { test::ClickControl(d, 2); });
+    ImportOptions cancelled;
+    QCOMPARE(DlgProcImport(nullptr, App().settings, cancelled), -1);
+    QCOMPARE(cancelled.path, std::string());
+  }
+
+  void mappingStartsFromTheHeaderAndFollowsTheRowAndButtonRules() {
+    ImportOptions options;
+    options.headers = true;
+    ImportFile file = FileOf(WriteFile(dir_, "map.csv", kList), options);
+    FieldMap map;
+    map[kDefPower] = 7;  // cleared when the dialog opens
+    OnDialog([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Import Data - map.csv"));
+      auto* fields = Control<QListWidget>(d, id::kImportFields);
+      auto* defs = Control<QListWidget>(d, id::kDefinitions);
+      QCOMPARE(Rows(fields), (QStringList{"146.52", "CALL", "Main St, North"}));
+      QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "Name", "Comment"}));
+      auto button = [&](int def) {
+        return Control<QPushButton>(d, id::kFirstDefinitionButton + def - 1);
+      };
+      QCOMPARE(button(kDefRxFrequency)->text(), QString("Rcv Freq"));
+      QCOMPARE(button(kDefPower)->text(), QString("Tx Power"));
+      QVERIFY(!button(kDefRxFrequency)->isEnabled());
+      QVERIFY(!button(kDefName)->isEnabled());
+      QVERIFY(button(kDefTxFrequency)->isEnabled());
+      // Selecting the Name row releases Name.
+      fields->setCurrentRow(1);
+      QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "", "Comment"}));
+      QVERIFY(button(kDefName)->isEnabled());
+      QVERIFY(!button(kDefComment)->isEnabled());
+      // Tx Freq on that row; then every button waits for the next row.
+      button(kDefTxFrequency)->click();
+      QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "TX Frequency", "Comment"}));
+      for (int def = 1; def <= kImportDefinitionCount; ++def) QVERIFY(!button(def)->isEnabled());
+      // Row 3 gets Name; Comment is released from it.
+      fields->setCurrentRow(2);
+      button(kDefName)->click();
+      QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "TX Frequency", "Name"}));
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(DlgProcImportList(nullptr, file, options, map), 0);
+    FieldMap want;
+    want[kDefRxFrequency] = 1;
+    want[kDefTxFrequency] = 2;
+    want[kDefName] = 3;
+    QVERIFY(map == want);
+  }
+
+  void mappingCancelledOrWithoutRowsOrOfFixedLengthFiles() {
+    // No row selected: a definition button beeps.
+    ImportOptions plain;
+    ImportFile noSeparator = FileOf(WriteFile(dir_, "one.txt", "146.52\n147.00\n"), plain);
+    FieldMap map;
+    OnDialog([](QWidget* d) {
+      QCOMPARE(Control<QListWidget>(d, id::kImportFields)->count(), 0);  // no separator in line 1
+      test::ClickControl(d, id::kFirstDefinitionButton);
+      QCOMPARE(test::Beeps(), 1);
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(DlgProcImportList(nullptr, noSeparator, plain, map), -1);
+
+    ImportOptions fixed;
+    fixed.headers = true;
+    fixed.fixedLength = true;
+    ImportFile fixedFile = FileOf(WriteFile(dir_, "fixed.txt", kList), fixed);
+    OnDialog([](QWidget* d) {
+      QCOMPARE(Control<QListWidget>(d, id::kImportFields)->count(), 0);
+      auto* notice = Control<QLabel>(d, id::kFixedLengthNotice);
+      QVERIFY(notice->isVisible());
+      QVERIFY(notice->text().contains("cannot be read"));
+      QVERIFY(notice->text().contains("separator"));
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(DlgProcImportList(nullptr, fixedFile, fixed, map), 0);
+    QVERIFY(map == FieldMap{});
+
+    ImportOptions headers;
+    headers.headers = true;
+    ImportFile empty = FileOf(WriteFile(dir_, "empty.csv", ""), headers);
+    OnDialog([](QWidget* d) { test::ClickControl(d, 1); });
+    QCOMPARE(DlgProcImportList(nullptr, empty, headers, map), 0);
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::Messages()[0].text, std::string("Error reading file"));
+    QCOMPARE(test::Messages()[0].caption, std::string("File Read Error"));
+  }
+
+  void selectionCountsSelectAllAndTheRefusals() {
+    ImportOptions options;
+    options.headers = true;
+    ImportFile file = FileOf(WriteFile(dir_, "sel.csv", kList), options);
+    FieldMap map;
+    map[kDefRxFrequency] = 1;
+    map[kDefName] = 2;
+    map[kDefComment] = 3;
+    RadioDataFile& wc = App().workingCopy;
+    ImportSelection selection;
+    QVERIFY(BuildImportSelection(file, options, map, wc, selection).ok);
+    const RadioDataFile before = wc;
+    OnDialog([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Import Data - sel.csv"));
+      QCOMPARE(Text(d, id::kInList), QString("3"));
+      QCOMPARE(Text(d, id::kSelected), QString("0"));
+      QCOMPARE(Text(d, id::kAvailable), QString("240"));
+      QCOMPARE(Control<QLineEdit>(d, id::kStartingMemory)->text(), QString("2"));
+      auto* list = Control<QListView>(d, id::kSelectionList);
+      QCOMPARE(list->model()->rowCount(), 3);
+      QCOMPARE(list->model()->index(0, 0).data().toString(),
+               QString("146.5200\t \t     \tCALL\tMain St, North"));
+      test::ClickControl(d, id::kSelectAll);
+      QCOMPARE(Text(d, id::kSelected), QString("3"));
+      test::ClickControl(d, id::kUnselectAll);
+      QCOMPARE(Text(d, id::kSelected), QString("0"));
+      list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
+      list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select);
+      QCOMPARE(Text(d, id::kSelected), QString("2"));
+      // 240 - 2 + 1 is too far; then a start that is no channel; both keep the dialog open.
+      auto* start = Control<QLineEdit>(d, id::kStartingMemory);
+      start->setText("240");
+      test::ClickControl(d, 1);
+      QVERIFY(d->isVisible());
+      start->setText("0");
+      test::ClickControl(d, 1);
+      QVERIFY(d->isVisible());
+      QCOMPARE(test::Messages().size(), size_t(2));
+      QCOMPARE(test::Messages()[0],
+               (Message{"Too many frequencies are selected.\nDeselect some of the frequencies "
+                        "so that\nSelected is less that Available - Start.",
+                        "Import Error", Icon::Exclamation, Buttons::Ok}));
+      QCOMPARE(test::Messages()[1].text, std::string("Illegal Start Channel"));
+      start->setText("239");
+      test::ClickControl(d, 1);
+    });
+    std::size_t stored = 0;
+    QCOMPARE(DlgProcSelectList(nullptr, options.title, selection, wc, false, &stored), 0);
+    QCOMPARE(stored, size_t(2));
+    // List order, not the order of selecting.
+    QCOMPARE(GetChannelName(wc, 239), std::string("CALL    "));
+    QCOMPARE(GetChannelName(wc, 240), std::string("UHF     "));
+    QCOMPARE(GetChannelComment(wc, 239), std::string("Main St, North"));
+
+    wc = before;
+    OnDialog([](QWidget* d) {
+      test::ClickControl(d, id::kSelectAll);
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(DlgProcSelectList(nullptr, options.title, selection, wc, false, &stored), -1);
+    QVERIFY(wc == before);
+  }
+
+  void aListOfAHundredThousandLines() {
+    QByteArray big;
+    for (int i = 0; i < 100000; ++i) big += "146.52,N" + QByteArray::number(i) + ",c\n";
+    ImportOptions options;
+    ImportFile file = FileOf(WriteFile(dir_, "big.csv", big), options);
+    FieldMap map;
+    map[kDefRxFrequency] = 1;
+    map[kDefName] = 2;
+    ImportSelection selection;
+    QVERIFY(BuildImportSelection(file, options, map, App().workingCopy, selection).ok);
+    OnDialog([](QWidget* d) {
+      QCOMPARE(Text(d, id::kInList), QString("100000"));
+      test::ClickControl(d, id::kSelectAll);
+      QCOMPARE(Text(d, id::kSelected), QString("100000"));
+      test::ClickControl(d, 1);  // too many for 240 channels
+      QCOMPARE(test::Messages().size(), size_t(1));
+      auto* list = Control<QListView>(d, id::kSelectionList);
+      list->clearSelection();
+      list->selectionModel()->select(
+          QItemSelection(list->model()->index(99990, 0), list->model()->index(99999, 0)),
+          QItemSelectionModel::Select);
+      QCOMPARE(Text(d, id::kSelected), QString("10"));
+      test::ClickControl(d, 1);
+    });
+    std::size_t stored = 0;
+    QCOMPARE(DlgProcSelectList(nullptr, "big.csv", selection, App().workingCopy, false, &stored),
+             0);
+    QCOMPARE(stored, size_t(10));
+    QCOMPARE(GetChannelName(App().workingCopy, 2), std::string("N99990  "));
+  }
+
+  void importCommandOnTheDocument() {
+    const QString list = WriteFile(dir_, "cmd.csv", kList);
+    const RadioDataFile original = App().document;
+    // Cancelled in the mapping dialog: nothing changes.
+    OnDialog([&](QWidget* d) {
+      test::ScriptFiles({list});
+      test::ClickControl(d, id::kBrowse);
+      test::ClickControl(d, 1);
+    });
+    OnDialog([](QWidget* d) { test::ClickControl(d, 2); });
+    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(App().document == original);
+    QVERIFY(!App().doc.changed);
+
+    OnDialog([&](QWidget* d) {
+      test::ScriptFiles({list});
+      test::ClickControl(d, id::kBrowse);
+      Control<QCheckBox>(d, id::kHeaders)->click();
+      test::ClickControl(d, 1);
+    });
+    OnDialog([](QWidget* d) { test::ClickControl(d, 1); });
+    OnDialog([](QWidget* d) {
+      Control<QLineEdit>(d, id::kStartingMemory)->setText("10");
+      test::ClickControl(d, id::kSelectAll);
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(App().doc.changed);
+    QVERIFY(App().workingCopy == App().document);
+    QCOMPARE(GetChannelName(App().document, 10), std::string("CALL    "));
+    QCOMPARE(GetChannelName(App().document, 11), std::string("RPT     "));
+    QCOMPARE(GetChannelName(App().document, 12), std::string("UHF     "));
+    QVERIFY(!IsChannelUsed(App().document, 13));
+    // The summaries are rebuilt.
+    QCOMPARE(App().document.U32(SummaryOffset(App().document, 12) + 2), 44650000u);
+  }
+
+  void importCommandWithAMissingFile() {
+    const QString gone = dir_.filePath("gone.csv");
+    OnDialog([&](QWidget* d) {
+      test::ScriptFiles({gone});
+      test::ClickControl(d, id::kBrowse);
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::Messages()[0].text, std::string("Error opening file: gone.csv"));
+    QCOMPARE(test::Messages()[0].caption, std::string("File error"));
+    QVERIFY(!App().doc.changed);
+  }
+
+  void exportCommandWritesTheFileAndRemembersItsName() {
+    App().doc.dataDir = dir_.path().toStdString();
+    const QString out = dir_.filePath("radio.csv");
+    test::ScriptFiles({out});
+    QVERIFY(RunCommand(150, nullptr));
+    QVERIFY(App().doc.changed);  // the summary table was rebuilt
+    QVERIFY(App().workingCopy == App().document);
+    const auto& request = test::FileDialogs().at(0);
+    QCOMPARE(request.kind, seam::FileDialogKind::Save);
+    QCOMPARE(request.request.title, QString("Export Radio File"));
+    QCOMPARE(request.request.filters.size(), size_t(1));
+    QCOMPARE(request.request.filters[0].name, QString("Comma delimited (*.csv)"));
+    QCOMPARE(request.request.defaultExtension, QString("csv"));
+    QCOMPARE(request.request.folder, dir_.path());
+    QCOMPARE(request.request.fileName, QString());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    RadioDataFile rebuilt = App().document;
+    RebuildChannelSummaries(rebuilt);
+    QCOMPARE(written.readAll().toStdString(), ExportCsvText(rebuilt));
+
+    // The next export offers the same name; a file that cannot be made gives its message.
+    {
+      ScopedFileWriteFault fault({std::nullopt, true});
+      test::ScriptFiles({out});
+      QVERIFY(!ExportCsv(nullptr, App(), App().workingCopy));
+    }
+    QCOMPARE(test::FileDialogs().at(1).request.fileName, QString("radio.csv"));
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::Messages()[0], StopMessage("Cannot create file:\n" + out.toStdString()));
+    QVERIFY(written.size() > 0);  // the earlier file is still there
+  }
+};
+
+QTEST_MAIN(TestImportDialogs)
+#include "test_import_dialogs.moc"
