@@ -165,6 +165,7 @@ class RecordingEngine : public QPaintEngine, public QPrintEngine {
  public:
   bool canAbort = false;
   bool failEnd = false;
+  int failNewPageAt = 0;  // the page number whose start fails, 0 for none
   // Pages as the lines drawn on them; what happened, in order.
   QList<QStringList> pages;
   QStringList events;
@@ -190,6 +191,8 @@ class RecordingEngine : public QPaintEngine, public QPrintEngine {
   }
   QVariant property(PrintEnginePropertyKey key) const override { return properties_.value(key); }
   bool newPage() override {
+    if (failNewPageAt == pages.size() + 1)
+      return false;
     pages << QStringList{};
     return true;
   }
@@ -550,6 +553,24 @@ class TestPrintJob : public QObject {
     QCOMPARE(test::Messages(),
              (std::vector<Message>{{"Printing Failed (3)", "ERROR", Icon::Stop, Buttons::Ok}}));
     QCOMPARE(printer.engine.pages, (QList<QStringList>{{"A", "B"}}));
+    QVERIFY(window.isEnabled());
+    QVERIFY(PrintingDialog() == nullptr);
+  }
+
+  // A page the print system will not start ends the job as a job that cannot be ended does.
+  void printingFailedWhenAPageCannotBeStarted() {
+    RecordingPrinter printer;
+    printer.engine.failNewPageAt = 2;
+    int perPage = LinesPerPage(printer);
+    QStringList lines = NumberedLines(perPage * 2);
+    ReportText report = MakeReport(lines);
+    QMainWindow window;
+    window.show();
+    PrintReport(&window, printer, report, "CLUB.RDF", 2);
+    QCOMPARE(test::Messages(),
+             (std::vector<Message>{{"Printing Failed (3)", "ERROR", Icon::Stop, Buttons::Ok}}));
+    QCOMPARE(printer.engine.pages, QList<QStringList>{lines.mid(0, perPage)});
+    QCOMPARE(printer.engine.events, (QStringList{"begin", "abort refused", "end"}));
     QVERIFY(window.isEnabled());
     QVERIFY(PrintingDialog() == nullptr);
   }

@@ -53,6 +53,7 @@ bool PrintAbortProc(const bool& cancelled) {
 void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
                  const QString& fileName, int copies) {
   bool cancelled = false;
+  bool pageFailed = false;  // the print system refused a new page: the job cannot be completed
   QPointer<QWidget> window = owner != nullptr ? owner->window() : nullptr;
   if (window)
     window->setEnabled(false);
@@ -92,7 +93,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
             ShowPrintingPage(dialog, page);
           ++page;
           if (!firstPageOfJob && !printer.newPage()) {
-            cancelled = true;
+            pageFailed = cancelled = true;
             break;
           }
           firstPageOfJob = false;
@@ -118,6 +119,8 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
     printer.abort();
     if (painter.isActive())
       painter.end();
+    if (pageFailed)
+      ShowMessage(nullptr, PrintingFailed("Printing Failed (3)"));
   }
 
   if (window)
