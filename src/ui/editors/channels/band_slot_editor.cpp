@@ -1,0 +1,23 @@
+#include "ui/editors/channels/band_slot_editor.h"
+
+#include "core/document/working_copy.h"
+#include "core/model/active_channel.h"
+#include "core/model/channel_slots.h"
+#include "ui/app/app_state.h"
+#include "ui/editors/channels/edit_memory_dialog.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+
+void EditBandSlot(QWidget* window, int n) {
+  if (!IsBandSlot(n))
+    return;
+  WorkingCopyCommand command;
+  command.sync = [] { SyncMainView(); };
+  command.run = [&](RadioDataFile&) { return DlgProcEditMemory(window, n, nullptr) >= 0; };
+  command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
+  command.mode = CommitMode::IfChanged;
+  RunOnWorkingCopy(App(), command);
+}
+
+}  // namespace zq4

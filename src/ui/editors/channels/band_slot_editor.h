@@ -1,0 +1,14 @@
+// The VFO A, VFO B and Home band items of the "&Memory" menu: each opens the channel editor on
+// one band slot and commits the WorkingCopy when something changed.
+#pragma once
+
+class QWidget;
+
+namespace zq4 {
+
+// The menu command for slot n (-1..-30): sync the main view, copy the Document over the
+// WorkingCopy, run the editor ("Edit VFO %s" / "Edit Home %s"), and after OK with changes refresh
+// the radio's copy of its current channel and commit.
+void EditBandSlot(QWidget* window, int n);
+
+}  // namespace zq4

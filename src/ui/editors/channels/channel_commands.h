@@ -1,0 +1,20 @@
+// The "&Memory" menu's channel commands: "&View..." (110), "&Group..." (111) and the thirty band
+// items 113..142, each after the main view's values are taken into the Document and through the
+// WorkingCopy.
+#pragma once
+
+class QWidget;
+
+namespace zq4 {
+
+// The memory list; on OK with changes the radio's copy of its current channel is refreshed and
+// the WorkingCopy committed.
+void EditMemoryList(QWidget* owner);
+// The group dialog; on OK with changes the WorkingCopy is committed.
+void EditMemoryGroups(QWidget* owner);
+// The band slot of a menu id 113..142 (112 - id: -1..-30).
+inline constexpr int BandSlotOfCommand(int id) {
+  return 112 - id;
+}
+
+}  // namespace zq4

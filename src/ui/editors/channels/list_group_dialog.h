@@ -1,0 +1,12 @@
+// The memory groups dialog ("DLLDlgGroupList"), procedure DlgProcListGroup: every memory channel
+// beside the members of one of the five groups of the WorkingCopy of App().
+#pragma once
+
+class QWidget;
+
+namespace zq4 {
+
+// 0 after OK (the shown group saved), -1 after Cancel.
+int DlgProcListGroup(QWidget* owner);
+
+}  // namespace zq4

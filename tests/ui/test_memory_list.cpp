@@ -1,0 +1,272 @@
+// The memory list and the channel editor driven by clicks and keys through the "&Memory" menu's
+// command: the committed document is checked byte for byte against the same session done with
+// the channel operations, and Cancel leaves the document as it was.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/document/new_document.h"
+#include "core/model/active_channel.h"
+#include "core/model/channel_ops.h"
+#include "core/model/channel_record.h"
+#include "core/model/channel_slots.h"
+#include "core/model/channel_tables.h"
+#include "core/model/group_table.h"
+#include "core/model/image_map.h"
+#include "support/seam_script.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/app/resources.h"
+
+using namespace zq4;
+
+namespace {
+
+std::int32_t FreqOf(int n) {
+  return 1460000 + 250 * n;
+}
+
+// Channel n used and visible on its own frequency, with a name entry and a comment.
+void Program(RadioDataFile& f, int n) {
+  ChannelRecord r = *ReadChannelRecord(f, n);
+  r.bytes.fill(0);
+  r.SetReceive(FreqOf(n));
+  r.SetStep(kStep5kHz);
+  r.SetPower(kHigh);
+  r.SetCtcssIndex(12);
+  r.SetOffsetField(6000);
+  r.SetName("CH" + std::to_string(n));
+  WriteChannelRecord(f, n, r);
+  *GetChannelFlags(f, n) = kFlagUsed | kFlagVisible;
+  SetChannelNameEntry(f, n, "CH" + std::to_string(n));
+  SetChannelComment(f, n, "comment " + std::to_string(n));
+}
+
+void StartDocument() {
+  ResetApp();
+  InitNewDocument(App().document);
+  for (int n = 2; n <= 6; ++n) Program(App().document, n);
+  // Channel 3 is the only member of Group 1.
+  App().document.Img(img::kGroupStatus) = 0;
+  App().document.Img(img::kGroupMembers) = 0;
+  App().document.Img(img::kGroupMembers + 1) = 2;
+  App().workingCopy = App().document;
+  App().doc.changed = false;
+}
+
+QListView* List(QWidget* d) {
+  return qobject_cast<QListView*>(FindControl(d, 101));
+}
+
+void SelectItem(QWidget* d, int item) {
+  QListView* list = List(d);
+  const QModelIndex i = list->model()->index(item, 0);
+  list->scrollTo(i);
+  list->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+void ControlKey(QWidget* d, Qt::Key key) {
+  QTest::keyClick(List(d), Qt::Key_Control);
+  QTest::keyClick(List(d), key, Qt::ControlModifier);
+}
+
+QString Line(QWidget* d, int item) {
+  return List(d)->model()->index(item, 0).data().toString();
+}
+
+QLineEdit* EditField(QWidget* d, int id) {
+  return qobject_cast<QLineEdit*>(FindControl(d, id));
+}
+
+void TypeInto(QLineEdit* e, const QString& text) {
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+// Runs `act` on the dialog that is shown after the current action returns (nested dialogs open
+// from a fresh turn of the event loop, not from inside an action).
+void Later(std::function<void()> act) {
+  QTimer::singleShot(0, std::move(act));
+}
+
+}  // namespace
+
+class TestMemoryList : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    SetResourceFolder(QStringLiteral(ZQ4M_BIN_DIR));
+    LoadResourceBundle();
+    AddDisplayFont();
+  }
+  void init() {
+    test::InstallSeamScript();
+    StartDocument();
+  }
+
+  void editSessionIsCommittedByteForByte() {
+    QString titleOfEditor, lineOfChannel2;
+    test::WhenModalShown([&](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Memory Channels"));
+      QCOMPARE(List(d)->model()->rowCount(), 240);
+      lineOfChannel2 = Line(d, 1);
+      SelectItem(d, 2);
+      test::ClickControl(d, 103);  // Up: channels 2 and 3 change places
+      SelectItem(d, 1);
+      ControlKey(d, Qt::Key_C);
+      SelectItem(d, 9);
+      ControlKey(d, Qt::Key_V);  // channel 10 becomes a copy of channel 2
+      SelectItem(d, 3);
+      test::ClickControl(d, 108);  // Delete channel 4
+      SelectItem(d, 4);
+      Later([d] { test::ClickControl(d, 1); });  // Edit channel 5
+    });
+    test::WhenModalShown([&](QWidget* e) {
+      titleOfEditor = e->windowTitle();
+      TypeInto(EditField(e, 105), "146.52");
+      TypeInto(EditField(e, 122), "TEST");
+      test::ClickControl(e, 1);
+    });
+    test::WhenModalShown([&](QWidget* d) {
+      QVERIFY(Line(d, 4).contains("146.5200"));
+      QVERIFY(Line(d, 4).contains("TEST"));
+      test::ClickControl(d, 106);
+    });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(titleOfEditor, QString("Edit Memory Channel  5"));
+    QCOMPARE(lineOfChannel2, QString(" 2 \t146.0500 \t   \t \t \tH\tCH2     "));
+    QVERIFY(test::Messages().empty());
+    const RadioDataFile committed = App().document;
+    QVERIFY(App().doc.changed);
+
+    // The same session done with the channel operations.
+    StartDocument();
+    RadioDataFile expected = App().document;
+    GroupTable groups = LoadGroupTable(expected);
+    SwapChannels(expected, groups, 2, 3);
+    CopyChannel(expected, groups, 10, 2);
+    for (int g = 0; g < 5; ++g) RemoveGroupMember(groups, g, 3);
+    for (int k = 4; k <= 219; ++k) CopyChannel(expected, groups, k, k + 1);
+    ClearChannel(expected, groups, 220);
+    ChannelRecord r = *ReadChannelRecord(expected, 5);
+    r.SetReceive(1465200);
+    r.SetName("TEST");
+    WriteChannelRecord(expected, 5, r);
+    SetChannelNameEntry(expected, 5, "TEST");
+    StoreGroupTable(expected, groups);
+    RefreshActiveChannel(expected);
+
+    QVERIFY(committed == expected);
+    // Spot checks of what the operations mean.
+    QCOMPARE(ReadChannelRecord(committed, 2)->Receive(), FreqOf(3));
+    QCOMPARE(ReadChannelRecord(committed, 3)->Receive(), FreqOf(2));
+    QCOMPARE(ReadChannelRecord(committed, 4)->Receive(), FreqOf(5));
+    QCOMPARE(ReadChannelRecord(committed, 9)->Receive(), FreqOf(3));   // the paste, moved up
+    QCOMPARE(committed.Img(img::kGroupMembers + 1), std::uint8_t(8));  // Group 1 follows it
+  }
+
+  void cancelLeavesTheDocumentUntouched() {
+    const RadioDataFile before = App().document;
+    test::ScriptAnswers({Answer::No, Answer::Yes});
+    int askedWhileOpen = 0;
+    test::WhenModalShown([&](QWidget* d) {
+      SelectItem(d, 1);
+      test::ClickControl(d, 107);  // Clear channel 2
+      QVERIFY(!Line(d, 1).contains("146"));
+      test::ClickControl(d, 2);  // asks; No: stays open
+      askedWhileOpen = int(test::Messages().size());
+      QVERIFY(d->isVisible());
+      test::ClickControl(d, 2);  // asks again; Yes
+    });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(askedWhileOpen, 1);
+    QCOMPARE(test::Messages().size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(test::Messages()[0].text),
+             QString("Cancel all changes to memory channels?"));
+    QVERIFY(App().document == before);
+    QVERIFY(App().workingCopy == before);
+    QVERIFY(!App().doc.changed);
+  }
+
+  void refusalsBeepOrExplainAndChangeNothing() {
+    const RadioDataFile before = App().document;
+    test::WhenModalShown([&](QWidget* d) {
+      SelectItem(d, 0);
+      test::ClickControl(d, 103);  // Up on channel 1
+      SelectItem(d, 239);
+      test::ClickControl(d, 104);  // Down on channel 240
+      test::ClickControl(d, 107);  // Clear on U10
+      SelectItem(d, 220);
+      test::ClickControl(d, 105);  // Insert on L1
+      test::ClickControl(d, 108);  // Delete on L1
+      QCOMPARE(test::Beeps(), 5);
+      // Two channels selected: Edit explains and keeps only the first selected.
+      SelectItem(d, 3);
+      List(d)->selectionModel()->select(List(d)->model()->index(5, 0), QItemSelectionModel::Select);
+      test::ClickControl(d, 1);
+      QCOMPARE(List(d)->selectionModel()->selectedRows().size(), 1);
+      QCOMPARE(List(d)->selectionModel()->selectedRows().front().row(), 3);
+      // OK without channel 1 keeps the list open.
+      SelectItem(d, 0);
+      test::ClickControl(d, 107);
+      test::ClickControl(d, 106);
+      QVERIFY(d->isVisible());
+      QCOMPARE(List(d)->currentIndex().row(), 0);
+      test::ScriptAnswers({Answer::Yes});
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    std::vector<std::string> texts;
+    for (const Message& m : test::Messages()) texts.push_back(m.text);
+    QCOMPARE(texts, (std::vector<std::string>{"Only one channel can be selected for editing.",
+                                              "Memory channel 1 must always be programmed",
+                                              "Cancel all changes to memory channels?"}));
+    QVERIFY(App().document == before);
+  }
+
+  void editorStepsThroughTheListWithNextAndPrevious() {
+    QStringList titles;
+    int currentAfter = -1;
+    test::WhenModalShown([&](QWidget* d) {
+      SelectItem(d, 2);
+      Later([d] { test::ClickControl(d, 1); });
+    });
+    test::WhenModalShown([&](QWidget* e) {
+      titles << e->windowTitle();
+      test::ClickControl(e, 117);  // Next: saves channel 3 unchanged, shows 4
+      titles << e->windowTitle();
+      test::ClickControl(e, 117);  // to 5
+      test::ClickControl(e, 118);  // back to 4
+      titles << e->windowTitle();
+      TypeInto(EditField(e, 105), "0");  // deletes channel 4
+      test::ClickControl(e, 1);
+      QCOMPARE(EditField(e, 105)->hasFocus() || EditField(e, 104)->hasFocus(), true);
+      test::ClickControl(e, 2);
+    });
+    test::WhenModalShown([&](QWidget* d) {
+      currentAfter = List(d)->currentIndex().row();
+      QVERIFY(!Line(d, 3).contains("146"));
+      test::ClickControl(d, 106);
+    });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(titles, (QStringList{"Edit Memory Channel  3", "Edit Memory Channel  4",
+                                  "Edit Memory Channel  4"}));
+    QCOMPARE(currentAfter, 3);
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(test::Messages()[0].text),
+             QString("A valid transmit frequency is required"));
+    QVERIFY(!IsChannelUsed(App().document, 4));
+    QVERIFY(IsChannelUsed(App().document, 5));
+    QVERIFY(App().doc.changed);
+  }
+};
+
+QTEST_MAIN(TestMemoryList)
+#include "test_memory_list.moc"
