@@ -46,6 +46,8 @@ def read_tables(paths):
             i += 1
             if not line or (line.startswith("#") and not ROW_RE.match(line)):
                 continue
+            if ROW_RE.match(line):
+                raise TableError(f"{where}: dot rows without a glyph header above them")
             rows = []
             while i < len(lines) and ROW_RE.match(lines[i].strip()):
                 rows.append(lines[i].strip())
@@ -108,7 +110,9 @@ def resolve(paths):
             by_code[key] = rows
     for code, base, mark in built:
         if base not in glyphs or mark not in marks:
-            raise TableError(f"0x{code:02X}: unknown base {base!r} or mark {mark!r}")
+            shown = f"0x{base:02X}" if isinstance(base, int) else base
+            raise TableError(f"0x{code:02X} is built from {shown} and {mark}, but the tables have "
+                             "no such glyph or mark")
         by_code[code] = build_letter(glyphs[base], marks[mark], f"0x{code:02X}")
     missing = [c for c in range(256) if c not in by_code]
     if missing:
