@@ -1,163 +1,21 @@
-// The print job on a PDF printer: the text of each page is read back from the file with
-// pdftotext, at the font's own character width, so columns keep their exact positions.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
-#include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QLabel>
-#include <QLineEdit>
+// The print job: page breaks, margins, copies, Cancel and the Printing Failed messages, on a PDF
+// printer and on a printer whose engine records what is drawn.
 #include <QMainWindow>
 #include <QPaintEngine>
-#include <QPrintDialog>
 #include <QPrintEngine>
-#include <QPrinter>
-#include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <cmath>
 
-#include "core/model/channel_record.h"
-#include "core/model/channel_slots.h"
-#include "core/model/channel_tables.h"
-#include "core/model/image_map.h"
-#include "core/print/report.h"
-#include "core/print/report_text.h"
+#include "support/print_pages.h"
 #include "support/seam_script.h"
-#include "ui/app/app_state.h"
-#include "ui/app/message_seam.h"
-#include "ui/print/print_document.h"
 #include "ui/print/print_job.h"
 
 using namespace zq4;
+using namespace zq4::test;
 
 namespace {
-
-ReportText MakeReport(const QStringList& lines) {
-  ReportText report;
-  ReportStart(report);
-  for (const QString& line : lines) ReportAdd(report, line.toLatin1().toStdString());
-  ReportFinish(report);
-  return report;
-}
-
-// Numbered lines, the first starting at column 0 so the page's left margin can be told.
-QStringList NumberedLines(int count) {
-  QStringList lines;
-  for (int i = 1; i <= count; ++i) {
-    lines << QString::asprintf("%03d %*s|", i, i % 40, "x");
-  }
-  return lines;
-}
-
-QFont PrintFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(10);
-  return font;
-}
-
-void SetUpPdf(QPrinter& printer, const QString& path, int dpi) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setResolution(dpi);
-  printer.setPageSize(QPageSize(QPageSize::A6));
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-}
-
-// The pages of a PDF as lines of text with the left margin removed and trailing blanks cut.
-QList<QStringList> PdfPages(const QString& path, double charWidthPoints) {
-  QProcess run;
-  run.start("pdftotext",
-            {"-layout", "-fixed", QString::number(charWidthPoints, 'f', 4), path, "-"});
-  if (!run.waitForFinished(30000) || run.exitCode() != 0)
-    return {};
-  QString text = QString::fromLatin1(run.readAllStandardOutput());
-  QStringList pageTexts = text.split('\f');
-  if (!pageTexts.isEmpty() && pageTexts.last().trimmed().isEmpty())
-    pageTexts.removeLast();
-  QList<QStringList> pages;
-  int indent = -1;
-  for (const QString& pageText : pageTexts) {
-    QStringList lines = pageText.split('\n');
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
-    if (indent < 0 && !lines.isEmpty()) {
-      indent = static_cast<int>(lines.first().size() - lines.first().trimmed().size());
-    }
-    for (QString& line : lines) {
-      line = line.mid(indent);
-      while (line.endsWith(' ')) line.chop(1);
-    }
-    pages << lines;
-  }
-  return pages;
-}
-
-QStringList Trimmed(QStringList lines) {
-  for (QString& line : lines) {
-    while (line.endsWith(' ')) line.chop(1);
-  }
-  return lines;
-}
-
-// Lines that fit on one page by the page-break rule, for this printer and the print font.
-int LinesPerPage(QPrinter& printer) {
-  QFontMetrics metrics(PrintFont(), &printer);
-  int limit = printer.height() - printer.logicalDpiY();
-  return (limit + metrics.lineSpacing() - 1) / metrics.lineSpacing();
-}
-
-double CharWidthPoints(QPrinter& printer) {
-  QFontMetricsF metrics(PrintFont(), &printer);
-  return metrics.horizontalAdvance('0') * 72.0 / printer.logicalDpiX();
-}
-
-struct Seen {
-  QStringList pages;
-  QStringList copies;
-  bool windowDisabled = false;
-  bool dialogEnabled = false;
-  QString fileLine;
-};
-
-QDialog* PrintingDialog() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == "DlgPrinting" && w->isVisible())
-      return qobject_cast<QDialog*>(w);
-  }
-  return nullptr;
-}
-
-// Watches the Printing dialog while the job runs (the job keeps the event loop going); `cancelAt`
-// presses Cancel when the page and copy lines show those texts.
-QTimer* Watch(QWidget* window, Seen& seen, QString cancelAtPage = {}, QString cancelAtCopy = {}) {
-  auto* timer = new QTimer(window);
-  timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, [=, &seen] {
-    QDialog* d = PrintingDialog();
-    if (d == nullptr)
-      return;
-    QString page = d->findChild<QLabel*>("page")->text();
-    QString copy = d->findChild<QLabel*>("copy")->text();
-    seen.fileLine = d->findChild<QLabel*>("file")->text();
-    if (!page.isEmpty() && (seen.pages.isEmpty() || seen.pages.last() != page))
-      seen.pages << page;
-    if (!copy.isEmpty() && (seen.copies.isEmpty() || seen.copies.last() != copy)) {
-      seen.copies << copy;
-    }
-    seen.windowDisabled = seen.windowDisabled || !window->isEnabled();
-    seen.dialogEnabled = d->isEnabled();
-    if (!cancelAtPage.isEmpty() && page == cancelAtPage && copy == cancelAtCopy) {
-      d->findChild<QPushButton*>("cancel")->click();
-    }
-  });
-  timer->start();
-  return timer;
-}
 
 // A printer whose engine records what is drawn and can be told to fail, for what a PDF file
 // cannot show: a print system that abandons a job, and a job that cannot be ended.
@@ -242,166 +100,13 @@ class RecordingPrinter : public QPrinter {
   RecordingEngine engine;
 };
 
-// A document of `count` used memory channels and one autodial memory.
-void FillDocument(RadioDataFile& file, int count) {
-  file.SetU16(hdr::kChannelCount, kChannelCount);
-  for (int n = 1; n <= count; ++n) {
-    ChannelRecord r;
-    r.SetReceive(1440000 + 250 * n);
-    r.SetCtcssIndex(12);
-    r.SetPower(kHigh);
-    r.SetName("CH" + std::to_string(n));
-    WriteChannelRecord(file, n, r);
-    *GetChannelFlags(file, n) = kFlagUsed | kFlagVisible;
-    SetChannelComment(file, n, "comment " + std::to_string(n));
-  }
-  for (std::size_t i = 0; i < img::kAutodialCount * img::kAutodialSize; ++i) {
-    file.Img(img::kAutodial + i) = 0xFF;
-  }
-  for (std::uint8_t i = 0; i < 7; ++i) file.Img(img::kAutodial + i) = i + 1;
-}
-
-QStringList DocumentReportLines() {
-  ReportText report;
-  BuildReport(App().document, App().doc.name, report);
-  QStringList lines;
-  for (std::string_view line : ReportLines(report)) {
-    lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-  }
-  return lines;
-}
-
-// Empty lines at the end of a page leave no trace in the PDF's text.
-QStringList WithoutTrailingEmptyLines(QStringList lines) {
-  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
-
-struct PrinterChoice {
-  QString file;
-  int copies = 1;
-  bool accept = true;
-  // What the dialog offered.
-  bool shown = false;
-  bool pageRangeOffered = true;
-  bool collatePreset = false;
-  int copiesPreset = 0;
-  QPageLayout layout;
-  int resolution = 0;
-};
-
-// Answers the printer dialog the way a user would: the PDF printer, a file name and the copies.
-void AnswerPrinterDialog(PrinterChoice& choice) {
-  test::WhenModalShown([&choice](QWidget* w) {
-    auto* dialog = qobject_cast<QPrintDialog*>(w);
-    QVERIFY(dialog != nullptr);
-    choice.shown = true;
-    choice.pageRangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange) ||
-                              dialog->testOption(QAbstractPrintDialog::PrintSelection) ||
-                              dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
-    choice.collatePreset = dialog->findChild<QCheckBox*>("collate")->isChecked();
-    choice.copiesPreset = dialog->findChild<QSpinBox*>("copies")->value();
-    if (!choice.accept) {
-      dialog->reject();
-      return;
-    }
-    dialog->findChild<QLineEdit*>("filename")->setText(choice.file);
-    dialog->findChild<QSpinBox*>("copies")->setValue(choice.copies);
-    dialog->accept();
-    choice.layout = dialog->printer()->pageLayout();
-    choice.resolution = dialog->printer()->resolution();
-  });
-}
-
 }  // namespace
 
 class TestPrintJob : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    test::InstallSeamScript();
-    ResetApp();
-  }
-
-  // The menu command through the printer dialog to the PDF: two copies of the report, each
-  // numbered from page 1, every page's text equal to the report's lines in order.
-  void printCommandPrintsEveryCopyOfTheReport() {
-    FillDocument(App().document, 70);
-    App().doc.name = "CLUB.RDF";
-    QTemporaryDir dir;
-    PrinterChoice choice;
-    choice.file = dir.filePath("club.pdf");
-    choice.copies = 2;
-    AnswerPrinterDialog(choice);
-    QMainWindow window;
-    window.show();
-    Seen seen;
-    Watch(&window, seen);
-    QVERIFY(RunCommand(104, &window));
-
-    QVERIFY(test::ModalActionsDone());
-    QVERIFY(choice.shown);
-    QVERIFY(!choice.pageRangeOffered);
-    QVERIFY(choice.collatePreset);
-    QCOMPARE(choice.copiesPreset, 1);
-    QVERIFY(test::Messages().empty());
-
-    QPrinter geometry(QPrinter::HighResolution);
-    geometry.setOutputFormat(QPrinter::PdfFormat);
-    geometry.setResolution(choice.resolution);
-    geometry.setPageLayout(choice.layout);
-    int perPage = LinesPerPage(geometry);
-    QStringList lines = DocumentReportLines();
-    QCOMPARE(lines.first(), QString("ZQ-4M Programmer file: CLUB.RDF"));
-    int pagesPerCopy = static_cast<int>((lines.size() + perPage - 1) / perPage);
-    QVERIFY(pagesPerCopy >= 2);
-
-    auto pages = PdfPages(choice.file, CharWidthPoints(geometry));
-    QCOMPARE(pages.size(), 2 * pagesPerCopy);
-    for (int copy = 0; copy < 2; ++copy) {
-      for (int p = 0; p < pagesPerCopy; ++p) {
-        QCOMPARE(pages[copy * pagesPerCopy + p],
-                 WithoutTrailingEmptyLines(Trimmed(lines.mid(p * perPage, perPage))));
-      }
-    }
-    QCOMPARE(seen.copies, (QStringList{"Copy 1 of 2", "Copy 2 of 2"}));
-    QCOMPARE(seen.pages.first(), QString("Page 1"));
-    QCOMPARE(seen.pages.count("Page 1"), 2);
-    QCOMPARE(seen.fileLine, QString("Printing CLUB.RDF"));
-    QVERIFY(window.isEnabled());
-  }
-
-  void cancellingThePrinterDialogPrintsNothing() {
-    FillDocument(App().document, 3);
-    QTemporaryDir dir;
-    PrinterChoice choice;
-    choice.accept = false;
-    AnswerPrinterDialog(choice);
-    QMainWindow window;
-    window.show();
-    Seen seen;
-    Watch(&window, seen);
-    PrintDocument(&window);
-    QVERIFY(test::ModalActionsDone());
-    QVERIFY(choice.shown);
-    QVERIFY(seen.pages.isEmpty());
-    QVERIFY(test::Messages().empty());
-    QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(window.isEnabled());
-  }
-
-  // A report that does not fit its buffer: its message, and no printer dialog.
-  void aReportThatCannotBeBuiltIsNotPrinted() {
-    FillDocument(App().document, 3);
-    App().doc.name = std::string(2500, 'N');
-    QWidget window;
-    PrintDocument(&window);
-    QCOMPARE(
-        test::Messages(),
-        (std::vector<Message>{{"Out of memory", "ZQ-4M Programmer", Icon::Stop, Buttons::Ok}}));
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
-  }
+  void init() { InstallSeamScript(); }
 
   void pagesBreakByTheFixedRule_data() {
     QTest::addColumn<int>("dpi");
@@ -428,7 +133,7 @@ class TestPrintJob : public QObject {
     Watch(&window, seen);
     PrintReport(&window, printer, report, "CLUB.RDF", 1);
 
-    QVERIFY(test::Messages().empty());
+    QVERIFY(Messages().empty());
     auto pages = PdfPages(path, CharWidthPoints(printer));
     int expectedPages = 2 + (extraLines > 0 ? 1 : 0);
     QCOMPARE(pages.size(), expectedPages);
@@ -506,7 +211,7 @@ class TestPrintJob : public QObject {
     Watch(&window, seen, "Page 2", "Copy 1 of 3");
     PrintReport(&window, printer, report, "CLUB.RDF", 3);
 
-    QVERIFY(test::Messages().empty());
+    QVERIFY(Messages().empty());
     QCOMPARE(seen.copies, QStringList{"Copy 1 of 3"});
     QCOMPARE(seen.pages, (QStringList{"Page 1", "Page 2"}));
     // The PDF engine cannot abandon a job: what was drawn before Cancel stays, nothing after.
@@ -534,7 +239,7 @@ class TestPrintJob : public QObject {
     Seen seen;
     Watch(&window, seen, "Page 2", "Copy 1 of 2");
     PrintReport(&window, printer, report, "CLUB.RDF", 2);
-    QVERIFY(test::Messages().empty());
+    QVERIFY(Messages().empty());
     QCOMPARE(printer.engine.events, (QStringList{"begin", "abort", "end"}));
     QCOMPARE(printer.engine.pages.size(), 2);
     QCOMPARE(printer.engine.pages[0], lines.mid(0, perPage));
@@ -550,7 +255,7 @@ class TestPrintJob : public QObject {
     QMainWindow window;
     window.show();
     PrintReport(&window, printer, report, "CLUB.RDF", 1);
-    QCOMPARE(test::Messages(),
+    QCOMPARE(Messages(),
              (std::vector<Message>{{"Printing Failed (3)", "ERROR", Icon::Stop, Buttons::Ok}}));
     QCOMPARE(printer.engine.pages, (QList<QStringList>{{"A", "B"}}));
     QVERIFY(window.isEnabled());
@@ -567,7 +272,7 @@ class TestPrintJob : public QObject {
     QMainWindow window;
     window.show();
     PrintReport(&window, printer, report, "CLUB.RDF", 2);
-    QCOMPARE(test::Messages(),
+    QCOMPARE(Messages(),
              (std::vector<Message>{{"Printing Failed (3)", "ERROR", Icon::Stop, Buttons::Ok}}));
     QCOMPARE(printer.engine.pages, QList<QStringList>{lines.mid(0, perPage)});
     QCOMPARE(printer.engine.events, (QStringList{"begin", "abort refused", "end"}));
@@ -585,7 +290,7 @@ class TestPrintJob : public QObject {
     QMainWindow window;
     window.show();
     PrintReport(&window, printer, report, "CLUB.RDF", 2);
-    QCOMPARE(test::Messages(),
+    QCOMPARE(Messages(),
              (std::vector<Message>{{"Printing Failed (2).", "ERROR", Icon::Stop, Buttons::Ok}}));
     QVERIFY(!QFile::exists(path));
     QVERIFY(window.isEnabled());
