@@ -1,0 +1,366 @@
+// The document's lifecycle in the main window: New, Open, Save, Save As and closing, with the
+// unsaved-changes question, the main view's change detection and both defaults buttons.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/document/data_file_text.h"
+#include "core/document/profile.h"
+#include "core/editors/main_view_tables.h"
+#include "support/app_fixture.h"
+#include "support/seam_script.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/app/document_commands.h"
+#include "ui/app/main_window.h"
+#include "ui/view/main_view.h"
+
+using namespace zq4;
+using namespace zq4::mainview;
+using test::AppFixture;
+
+namespace {
+
+template <class W>
+W* Control(int id) {
+  auto* w = qobject_cast<W*>(FindControl(MainView(), id));
+  if (!w)
+    qFatal("main view control %d missing", id);
+  return w;
+}
+
+QLineEdit* Description() {
+  return Control<QLineEdit>(kDescription);
+}
+
+// What must survive a failed or refused command.
+struct Snapshot {
+  RadioDataFile document;
+  DocumentState doc;
+  QString title;
+  static Snapshot Take() { return {App().document, App().doc, TheMainWindow()->windowTitle()}; }
+  void Verify() const {
+    QVERIFY(App().document == document);
+    QCOMPARE(App().doc.name, doc.name);
+    QCOMPARE(App().doc.path, doc.path);
+    QCOMPARE(App().doc.changed, doc.changed);
+    QCOMPARE(App().doc.untitled, doc.untitled);
+    QCOMPARE(App().doc.dataDir, doc.dataDir);
+    QCOMPARE(TheMainWindow()->windowTitle(), title);
+    QVERIFY(App().workingCopy == App().document);
+  }
+};
+
+void SetLockMode(RadioDataFile& f) {
+  f.Img(7140) = 4;
+}
+
+}  // namespace
+
+class TestDocument : public QObject {
+  Q_OBJECT
+ private slots:
+  void newDocumentIsUntitledAndUnchanged() {
+    AppFixture app;
+    QCOMPARE(app.window()->windowTitle(), QString("ZQ-4M Programmer - NONAME.RDF"));
+    QVERIFY(App().doc.untitled);
+    QVERIFY(!App().doc.changed);
+    QCOMPARE(App().doc.path, QDir(app.dir()).filePath("NONAME.RDF").toStdString());
+    // Save of an untitled document is Save As.
+    test::ScriptFiles({QString()});
+    QVERIFY(!SaveDocument());
+    QCOMPARE(test::FileDialogs().size(), size_t(1));
+    QCOMPARE(test::FileDialogs()[0].kind, seam::FileDialogKind::Save);
+    QCOMPARE(test::FileDialogs()[0].request.title, QString("Save Radio File"));
+    QVERIFY(test::Messages().empty());
+  }
+
+  void newAsksAboutUnsavedChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes saves, then new") << int(Answer::Yes) << true << true;
+    QTest::newRow("no discards") << int(Answer::No) << true << false;
+    QTest::newRow("cancel keeps everything") << int(Answer::Cancel) << false << false;
+  }
+  void newAsksAboutUnsavedChanges() {
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+    AppFixture app;
+    const QString path = app.Path("club.rdf");
+    Description()->setText("Club net channels");
+    test::ScriptAnswers({Answer(answer)});
+    test::ScriptFiles({path});
+    app.Trigger(100);
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::Messages()[0],
+             (Message{"NONAME.RDF has been changed.\nSave file before closing?", kProgramTitle,
+                      Icon::Question, Buttons::YesNoCancel}));
+    QCOMPARE(Description()->text().isEmpty(), replaced);
+    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(App().doc.changed, !replaced);
+    QVERIFY(App().workingCopy == App().document || !replaced);
+    if (saved) {
+      QByteArray bytes = test::FileBytes(path);
+      QCOMPARE(bytes.size(), 21282);
+      QCOMPARE(bytes.mid(100, 18), QByteArray("Club net channels\0", 18));
+    }
+  }
+
+  void closingWithChangesAsksAndAFailedSaveKeepsTheProgramOpen() {
+    AppFixture app;
+    Control<QComboBox>(kBell)->setCurrentIndex(3);
+    // Yes on an untitled document shows the Save dialog; cancelling it cancels the close.
+    test::ScriptAnswers({Answer::Yes});
+    test::ScriptFiles({QString()});
+    QVERIFY(!app.window()->close());
+    QVERIFY(app.window()->isVisible());
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::FileDialogs().size(), size_t(1));
+    QVERIFY(App().doc.changed);
+    QCOMPARE(Control<QComboBox>(kBell)->currentIndex(), 3);
+    // No closes without saving.
+    test::ScriptAnswers({Answer::No});
+    QVERIFY(app.window()->close());
+  }
+
+  void closingUnchangedAsksNothing() {
+    AppFixture app;
+    QVERIFY(app.window()->close());
+    QVERIFY(test::Messages().empty());
+  }
+
+  void openAdoptsTheFileAndFollowsItsFolder() {
+    AppFixture app;
+    QDir(app.dir()).mkdir("radios");
+    const QString path = app.Path("radios/A.RDF");
+    test::WriteDataFile(path, &SetLockMode);
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    const auto& request = test::FileDialogs().at(0).request;
+    QCOMPARE(request.title, QString("Open Radio File"));
+    QCOMPARE(request.folder, app.dir());
+    QCOMPARE(request.defaultExtension, QString("rdf"));
+    QCOMPARE(request.filters.size(), size_t(2));
+    QCOMPARE(request.filters[0].name, QString("Radio Files (*.rdf)"));
+    QCOMPARE(request.filters[1].pattern, QString("*.*"));
+    QCOMPARE(app.window()->windowTitle(), QString("ZQ-4M Programmer - A.RDF"));
+    QCOMPARE(App().doc.path, path.toStdString());
+    QVERIFY(!App().doc.changed && !App().doc.untitled);
+    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 4);
+    QCOMPARE(App().doc.dataDir, app.Path("radios").toStdString());
+    QCOMPARE(ReadProfileString(app.SettingsPath(), kProgramTitle, "DataDir"),
+             app.Path("radios").toStdString());
+    QVERIFY(test::Messages().empty());
+    // The Save As dialog offers the opened name, still after a New.
+    NewDocument();
+    test::ScriptFiles({QString()});
+    SaveDocumentAs();
+    QCOMPARE(test::FileDialogs().back().request.fileName, QString("A.RDF"));
+    QCOMPARE(test::FileDialogs().back().request.folder, app.Path("radios"));
+  }
+
+  void failedOpenLeavesEverythingAsItWas_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<QString>("message");     // %1 is the path
+    QTest::newRow("missing") << QByteArray() << "Cannot open file:\n%1";
+    QTest::newRow("not a data file") << QByteArray("TPL\0ZQ4M", 8) << "Not a radio data file:\n%1";
+    QTest::newRow("short body") << QByteArray() + "corrupt"
+                                << "Not a radio data file:\n%1";
+  }
+  void failedOpenLeavesEverythingAsItWas() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    AppFixture app;
+    Control<QComboBox>(kBell)->setCurrentIndex(2);  // a pending edit, saved with No below
+    const QString path = app.Path("bad.rdf");
+    if (!content.isEmpty()) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+    }
+    SyncMainView();
+    Snapshot before = Snapshot::Take();
+    test::ScriptAnswers({Answer::No});
+    test::ScriptFiles({path});
+    QVERIFY(!OpenDocument());
+    QCOMPARE(test::Messages().size(), size_t(2));
+    QCOMPARE(test::Messages()[1], StopMessage(message.arg(path).toStdString()));
+    before.Verify();
+    QCOMPARE(Control<QComboBox>(kBell)->currentIndex(), 2);
+  }
+
+  void cancelledOpenQuestionOpensNothing() {
+    AppFixture app;
+    Description()->setText("x");
+    test::ScriptAnswers({Answer::Cancel});
+    QVERIFY(!OpenDocument());
+    QVERIFY(test::FileDialogs().empty());
+    QCOMPARE(Description()->text(), QString("x"));
+  }
+
+  void saveStoresTheViewAndLeavesTheDocumentUnchanged() {
+    AppFixture app;
+    const QString path = app.Path("A.rdf");
+    test::WriteDataFile(path);
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    Description()->setText("Field day");
+    Control<QComboBox>(kLockMode)->setCurrentIndex(6);
+    QVERIFY(SaveDocument());
+    QByteArray bytes = test::FileBytes(path);
+    QCOMPARE(bytes.at(3060 + 7140), char(6));
+    QCOMPARE(bytes.mid(100, 10), QByteArray("Field day\0", 10));
+    QVERIFY(!App().doc.changed);
+    // Nothing is left to save: closing asks nothing.
+    QVERIFY(app.window()->close());
+    QVERIFY(test::Messages().empty());
+  }
+
+  void failedSaveKeepsNameAndFlags() {
+    AppFixture app;
+    const QString path = app.Path("A.rdf");
+    test::WriteDataFile(path);
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    Description()->setText("changed");
+    QFile::remove(path);
+    QVERIFY(QDir(app.dir()).mkdir("A.rdf"));  // a folder where the file was: cannot be written
+    QVERIFY(!SaveDocument());
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::Messages()[0].caption, std::string(kProgramTitle));
+    QCOMPARE(test::Messages()[0].icon, Icon::Stop);
+    QVERIFY(App().doc.changed);
+    QVERIFY(!App().doc.untitled);
+    QCOMPARE(App().doc.name, std::string("A.rdf"));
+    // Save As to a missing folder fails the same way.
+    test::ScriptFiles({app.Path("no/such/folder/B.rdf")});
+    QVERIFY(!SaveDocumentAs());
+    QCOMPARE(test::Messages().back(),
+             StopMessage("Cannot create file:\n" + app.Path("no/such/folder/B.rdf").toStdString()));
+    QCOMPARE(App().doc.name, std::string("A.rdf"));
+    QVERIFY(App().doc.changed);
+  }
+
+  void saveAsGivesTheDocumentItsNewName() {
+    AppFixture app;
+    QDir(app.dir()).mkdir("out");
+    test::ScriptFiles({app.Path("out/net")});
+    QVERIFY(SaveDocumentAs());
+    QCOMPARE(App().doc.name, std::string("net.rdf"));
+    QCOMPARE(app.window()->windowTitle(), QString("ZQ-4M Programmer - net.rdf"));
+    QCOMPARE(test::FileBytes(app.Path("out/net.rdf")).size(), 21282);
+    QCOMPARE(App().doc.dataDir, app.Path("out").toStdString());
+    QVERIFY(!App().doc.changed && !App().doc.untitled);
+  }
+
+  void touchingAFieldEnablesTheButtonsButChangesNothing() {
+    AppFixture app;
+    auto* use = Control<QPushButton>(kUseDefaults);
+    auto* save = Control<QPushButton>(kSaveDefaults);
+    QTest::mouseClick(use, Qt::LeftButton);  // disables both
+    QVERIFY(!use->isEnabled() && !save->isEnabled());
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(Control<QComboBox>(kTimeOutTimer), &focus);
+    QVERIFY(use->isEnabled() && save->isEnabled());
+    SyncMainView();
+    QVERIFY(!App().doc.changed);
+    // A real change is found by the next sync.
+    QTest::mouseClick(Control<QCheckBox>(kBusyLockout), Qt::LeftButton);
+    SyncMainView();
+    QVERIFY(App().doc.changed);
+    QCOMPARE(App().document.Img(7444) & 0x02, 0x02);
+  }
+
+  void useDefaultsPutsTheDefaultsIntoTheView() {
+    AppFixture app;
+    // Defaults equal to the document: nothing changes, the buttons go off.
+    QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
+    SyncMainView();
+    QVERIFY(!App().doc.changed);
+    QVERIFY(!Control<QPushButton>(kSaveDefaults)->isEnabled());
+    // Other defaults reach the view and, at the next sync, the document.
+    App().defaults[582] = 5;     // lock mode
+    App().defaults[797] = 0xFF;  // bit 6 is not the main view's
+    const std::uint8_t bit6 = App().document.Img(7445) & 0x40;
+    QTest::mouseClick(Control<QCheckBox>(kKeyBeep), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
+    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
+    QVERIFY(Control<QCheckBox>(kBusyLed)->isChecked());
+    SyncMainView();
+    QVERIFY(App().doc.changed);
+    QCOMPARE(App().document.Img(7445) & 0x40, bit6);
+  }
+
+  void saveAsDefaultsWritesTheFileAtOnce() {
+    AppFixture app;
+    const std::array<std::uint8_t, 496> startText = [] {
+      std::array<std::uint8_t, 496> a{};
+      std::copy_n(App().defaults.begin(), 496, a.begin());
+      return a;
+    }();
+    Control<QComboBox>(kAutoPowerOff)->setCurrentIndex(3);
+    App().document.Img(6558) = 'Q';  // not the main view's: stays out of the defaults
+    QTest::mouseClick(Control<QPushButton>(kSaveDefaults), Qt::LeftButton);
+    QByteArray def = test::FileBytes(app.Path("zq4.def"));
+    QCOMPARE(def.size(), 799);
+    QCOMPARE(def.at(622), char(3));
+    QVERIFY(std::equal(startText.begin(), startText.end(), def.begin(),
+                       [](std::uint8_t a, char b) { return a == std::uint8_t(b); }));
+    QVERIFY(!Control<QPushButton>(kUseDefaults)->isEnabled());
+  }
+
+  void openWithDefaultsFlagReplacesTheFieldsAndCountsUnchanged_data() {
+    QTest::addColumn<bool>("onNew");
+    QTest::addColumn<bool>("onOpen");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("open flag") << false << true << true;
+    QTest::newRow("new flag alone") << true << false << true;
+    QTest::newRow("neither") << false << false << false;
+  }
+  void openWithDefaultsFlagReplacesTheFieldsAndCountsUnchanged() {
+    QFETCH(bool, onNew);
+    QFETCH(bool, onOpen);
+    QFETCH(bool, applied);
+    DefaultsFlags flags = AppFixture::DontAsk();
+    flags.useMainDefaultsNew = onNew;
+    flags.useMainDefaultsOpen = onOpen;
+    AppFixture app(flags);
+    App().defaults[582] = 2;  // lock mode default "Key+Dial"
+    const QString path = app.Path("A.rdf");
+    test::WriteDataFile(path, &SetLockMode);
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    QCOMPARE(int(App().document.Img(7140)), applied ? 2 : 4);
+    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), applied ? 2 : 4);
+    SyncMainView();
+    QVERIFY(!App().doc.changed);
+    QVERIFY(SaveDocument());
+    QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), applied ? 2 : 4);
+  }
+
+  void bandRepairRunsOnceAfterOpeningARadioOfAnotherVersion() {
+    AppFixture app;
+    const QString path = app.Path("v2.rdf");
+    test::WriteDataFile(path, [](RadioDataFile& f) {
+      f.Img(8) = 2;
+      for (int i = 2; i < 5; ++i) f.Img(6118 + i) = 0;  // VFO A MW receive 0: outside MW
+    });
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    const QByteArray stored = test::FileBytes(path).mid(3060 + 6118 + 2, 3);
+    QCOMPARE(stored, QByteArray(3, '\0'));
+    QVERIFY(App().document.Img(6118 + 2) || App().document.Img(6118 + 3) ||
+            App().document.Img(6118 + 4));  // repaired to the band's default frequency
+    QVERIFY(App().workingCopy == App().document);
+    SyncMainView();
+    QVERIFY(!App().doc.changed);
+  }
+};
+
+QTEST_MAIN(TestDocument)
+#include "test_document.moc"

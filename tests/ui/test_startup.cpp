@@ -1,0 +1,264 @@
+// Start-up and the main window: the first run, a second start, the command-line file, the missing
+// picture bundle, the menu, the Defaults dialog and the About box.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QtTest>
+
+#include "core/document/profile.h"
+#include "support/app_fixture.h"
+#include "support/seam_script.h"
+#include "ui/app/about_dialog.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/app/defaults_dialog.h"
+#include "ui/app/main_window.h"
+#include "ui/app/resources.h"
+#include "ui/app/startup.h"
+#include "version_info.h"
+
+using namespace zq4;
+
+namespace {
+
+const Message kTemplateReminder{
+    "One of the first things you should do\nis create a template file.\nSelect Help|Contents "
+    "for instructions.",
+    kProgramTitle, Icon::None, Buttons::Ok};
+
+// A settings folder of its own for one start.
+struct ConfigDir {
+  QTemporaryDir dir;
+  ConfigDir() { qputenv("ZQ4M_CONFIG_DIR", dir.path().toUtf8()); }
+  QString Ini() const { return dir.filePath("Orvik.ini"); }
+  void Write(const QByteArray& text) const {
+    QFile f(Ini());
+    if (f.open(QIODevice::WriteOnly))
+      f.write(text);
+  }
+};
+
+QByteArray QuietSettings(const QString& dataDir) {
+  return "[ZQ-4M Programmer]\nDataDir=" + dataDir.toUtf8() +
+         "\nTemplateFile=/none.tpl\nUseDontAskDefaults=1\n";
+}
+
+QStringList MenuLines(QMenu* menu) {
+  QStringList lines;
+  for (QAction* a : menu->actions())
+    lines << (a->isSeparator() ? QString("-")
+              : a->menu()      ? a->text() + " >"
+                               : a->text() + " " + a->data().toString());
+  return lines;
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    test::InstallSeamScript();
+    ResetApp();
+    SetResourceFolder(QString());
+  }
+
+  void firstRunShowsTheDefaultsDialogThenTheTemplateReminder() {
+    ConfigDir config;
+    std::size_t messagesWhenDialogShown = 99;
+    QString dialogName;
+    test::WhenModalShown([&](QWidget* w) {
+      dialogName = w->objectName();
+      messagesWhenDialogShown = test::Messages().size();
+      test::ClickControl(w, defaultsdlg::kCancel);
+    });
+    QCOMPARE(StartProgram({}), std::optional<int>());
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(dialogName, QString("DLLDlgDefaults"));
+    QCOMPARE(messagesWhenDialogShown, size_t(0));
+    QCOMPARE(test::Messages(), std::vector<Message>{kTemplateReminder});
+    QCOMPARE(TheMainWindow()->windowTitle(), QString("ZQ-4M Programmer - NONAME.RDF"));
+    auto dataDir = ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir");
+    QVERIFY(dataDir && !dataDir->empty());
+    QCOMPARE(App().doc.dataDir, *dataDir);
+    QCOMPARE(App().settings.com, 0);
+    StopProgram();
+    QVERIFY(!TheMainWindow());
+  }
+
+  void aSecondStartRaisesTheFirstAndExits() {
+    ConfigDir config;
+    config.Write(QuietSettings(config.dir.path()));
+    QCOMPARE(StartProgram({}), std::optional<int>());
+    QProcess second;
+    second.start(QString(ZQ4M_BIN_DIR) + "/zq4m", {});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitCode(), 255);  // -1
+    QVERIFY(TheMainWindow()->isVisible());
+    StopProgram();
+  }
+
+  void aFileThatFailsToLoadLeavesTheNewDocument() {
+    ConfigDir config;
+    config.Write(QuietSettings(config.dir.path()));
+    const QString bad = config.dir.filePath("bad");
+    QFile f(bad + ".rdf");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RDF\0ZQ4X", 8);
+    f.close();
+    QCOMPARE(StartProgram({"-x", bad}), std::optional<int>());
+    QCOMPARE(test::Messages().size(), size_t(1));
+    QCOMPARE(test::Messages()[0],
+             StopMessage("Not a radio data file:\n" + bad.toStdString() + ".rdf"));
+    QCOMPARE(App().doc.name, std::string("NONAME.RDF"));
+    QVERIFY(App().doc.untitled && !App().doc.changed);
+    QVERIFY(App().workingCopy == App().document);
+    StopProgram();
+  }
+
+  void aFileOnTheCommandLineIsOpened() {
+    ConfigDir config;
+    QDir(config.dir.path()).mkdir("radio");
+    config.Write(QuietSettings(config.dir.path()));
+    test::WriteDataFile(config.dir.filePath("radio/club.rdf"));
+    QCOMPARE(StartProgram({config.dir.filePath("radio/club")}), std::optional<int>());
+    QCOMPARE(TheMainWindow()->windowTitle(), QString("ZQ-4M Programmer - club.rdf"));
+    QVERIFY(!App().doc.untitled);
+    QCOMPARE(App().doc.dataDir, config.dir.filePath("radio").toStdString());
+    QCOMPARE(ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir"),
+             config.dir.filePath("radio").toStdString());
+    StopProgram();
+  }
+
+  void withoutThePictureBundleTheProgramStopsWithItsMessage() {
+    ConfigDir config;
+    config.Write(QuietSettings(config.dir.path()));
+    QTemporaryDir empty;
+    SetResourceFolder(empty.path());
+    QCOMPARE(StartProgram({}), std::optional<int>(0));
+    QCOMPARE(test::Messages(),
+             (std::vector<Message>{{"An error occured while trying to load the resources\nError "
+                                    "no. 32",
+                                    "Error", Icon::Stop, Buttons::Ok}}));
+    QVERIFY(!TheMainWindow());
+  }
+
+  void theMenuIsMainMenu() {
+    test::AppFixture app;
+    QMenuBar* bar = app.window()->menuBar();
+    QCOMPARE(bar->objectName(), QString("MainMenu"));
+    QStringList tops;
+    for (QAction* a : bar->actions()) tops << a->text();
+    QCOMPARE(tops, (QStringList{"&File", "&Radio", "&Memory", "&Other", "&Help"}));
+    auto menu = [&](int i) { return bar->actions()[i]->menu(); };
+    QCOMPARE(
+        MenuLines(menu(0)),
+        (QStringList{"&New 100", "&Open... 101", "&Save 102", "Save &As... 103", "-",
+                     "&Import... 149", "&Export... 150", "-", "&Print 104", "-", "E&xit 105"}));
+    QCOMPARE(MenuLines(menu(1)),
+             (QStringList{"&Get data from... 106", "&Send data to... 107", "&Com port setup... 108",
+                          "-", "Create &Template... 109"}));
+    QCOMPARE(MenuLines(menu(2)),
+             (QStringList{"&View... 110", "&Group... 111", "-", "&Merge from... 112", "-",
+                          "&VFO A >", "&VFO B >", "Home >"}));
+    QCOMPARE(MenuLines(menu(3)),
+             (QStringList{"&Autodial... 144", "&Settings... 152", "P&ROX 153", "&WX Names... 155",
+                          "&Icon Select 156", "-", "&Preferences... 154"}));
+    QCOMPARE(MenuLines(menu(4)), (QStringList{"&Contents 147", "&Search for Help on... 146",
+                                              "&How to Use Help 145", "-", "&About... 148"}));
+    QCOMPARE(MenuLines(menu(2)->actions()[6]->menu()),
+             (QStringList{"&MW... 123", "&SW... 124", "&FM... 125", "&TV... 126", "&6m... 127",
+                          "&V Ham... 128", "&U Ham... 129", "&Air... 130", "Act&1... 131",
+                          "Act&2... 132"}));
+    QCOMPARE(MenuLines(menu(2)->actions()[7]->menu()).last(), QString("Act&2... 142"));
+    QCOMPARE(app.window()->CommandAction(143), nullptr);
+    QVERIFY(app.window()->layout()->sizeConstraint() == QLayout::SetFixedSize);
+    QVERIFY(!(app.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+  }
+
+  void registeredCommandsRunWithTheirId() {
+    test::AppFixture app;
+    std::vector<int> ran;
+    RegisterCommand(CommandRange{113, 142}, [&](QWidget* owner, int id) {
+      QCOMPARE(owner, static_cast<QWidget*>(app.window()));
+      ran.push_back(id);
+    });
+    app.Trigger(127);
+    app.Trigger(142);
+    QCOMPARE(ran, (std::vector<int>{127, 142}));
+    QVERIFY(!RunCommand(151, app.window()));
+  }
+
+  void defaultsDialogFlags_data() {
+    QTest::addColumn<int>("end");  // the button pressed, 0 for the close box
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("ok") << int(defaultsdlg::kOk) << 0 << true;
+    QTest::newRow("cancel") << int(defaultsdlg::kCancel) << 0 << false;
+    QTest::newRow("close box") << 0 << -1 << false;
+  }
+  void defaultsDialogFlags() {
+    QFETCH(int, end);
+    QFETCH(int, result);
+    QFETCH(bool, stored);
+    test::AppFixture app;
+    App().settings.flags = DefaultsFlags{};  // every flag off
+    bool shownAsStored = false;
+    test::WhenModalShown([&](QWidget* w) {
+      shownAsStored = !qobject_cast<QCheckBox*>(FindControl(w, defaultsdlg::kDontAsk))->isChecked();
+      for (int id : {defaultsdlg::kDontAsk, defaultsdlg::kProx, defaultsdlg::kMainOpen})
+        qobject_cast<QCheckBox*>(FindControl(w, id))->setChecked(true);
+      if (end)
+        test::ClickControl(w, end);
+      else
+        w->close();
+    });
+    const int got = DlgProcDefaults(app.window());
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(shownAsStored);
+    QCOMPARE(got, result);
+    const DefaultsFlags& f = App().settings.flags;
+    QCOMPARE(f.useDontAskDefaults, stored);
+    QCOMPARE(f.useProxDefaults, stored);
+    QCOMPARE(f.useMainDefaultsOpen, stored);
+    QVERIFY(!f.useMainDefaultsNew && !f.useIconDefaults);
+    const auto written = ReadProfileString(app.SettingsPath(), kProgramTitle, "UseDontAskDefaults");
+    QCOMPARE(written, stored ? std::optional<std::string>("1") : std::nullopt);
+    if (stored)
+      QCOMPARE(ReadProfileString(app.SettingsPath(), kProgramTitle, "UseIconDefaults"),
+               std::optional<std::string>("0"));
+    // The next New shows the dialog only when the flag was stored.
+    int shown = 0;
+    if (!stored)
+      test::WhenModalShown([&](QWidget* w) {
+        ++shown;
+        test::ClickControl(w, defaultsdlg::kCancel);
+      });
+    app.Trigger(100);
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(shown, stored ? 0 : 1);
+  }
+
+  void aboutShowsTheVersionInformation() {
+    test::AppFixture app;
+    QString version, description;
+    test::WhenModalShown([&](QWidget* w) {
+      version = qobject_cast<QLabel*>(FindControl(w, aboutdlg::kVersion))->text();
+      description = qobject_cast<QLabel*>(FindControl(w, aboutdlg::kDescription))->text();
+      test::ClickControl(w, aboutdlg::kOk);
+    });
+    QCOMPARE(DlgProcAbout(app.window()), 0);
+    QCOMPARE(version, QString("Version ") + version::kFileVersion);
+    QCOMPARE(description, QString(version::kFileDescription));
+  }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
