@@ -35,9 +35,14 @@ namespace id = exchange_id;
 // location at 112 (and two spare stops).
 constexpr std::array<int, 6> kTabStops = {30, 40, 72, 112, 135, 150};
 
-// Pixels of `dialogUnits` horizontal dialog units in the font of `w`.
+// Pixels of `dialogUnits` horizontal dialog units in the font of `w`: a quarter of the average
+// character width, widened when this font's digits are broad, so that a frequency such as
+// 1296.0000 always fits the first 30 units.
 int DialogUnitsToPixels(const QWidget* w, int dialogUnits) {
-  return dialogUnits * w->fontMetrics().averageCharWidth() / 4;
+  const QFontMetrics& m = w->fontMetrics();
+  const double perUnit =
+      std::max(m.averageCharWidth() / 4.0, m.horizontalAdvance(QStringLiteral("0000.0000")) / 27.0);
+  return static_cast<int>(dialogUnits * perUnit);
 }
 
 // The list lines as a model, so a list of 100,000 lines opens at once.
