@@ -135,7 +135,7 @@ class TestMergeDialog : public QObject {
       test::ClickControl(d, 1);
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().back(), StopMessage("Illegal Start Channel"));
-      QCOMPARE(QApplication::focusWidget(), start);
+      QCOMPARE(d->focusWidget(), start);  // the field to correct
       start->setText("1");  // channel 1 is in use: no room without overwrite
       test::ClickControl(d, 1);
       QVERIFY(d->isVisible());
