@@ -2,7 +2,7 @@
 // symbols and radio text in the display font, on one page. For looking at the resources as a user
 // sees them; not part of the program.
 //
-// Usage: zq4m-resource-sheet [--save FILE.png] [--help-contents | --help-topic N]
+// Usage: zq4m-resource-sheet [--save FILE.png] [--help-contents | --help-search | --help-topic N]
 //   --save         writes the page to FILE.png and ends
 //   --help-...     opens the help viewer beside the page
 #include <QApplication>
@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
   }
   if (args.contains(QStringLiteral("--help-contents")))
     OpenHelpContents();
+  if (args.contains(QStringLiteral("--help-search")))
+    OpenHelpSearch();
   const int topic = static_cast<int>(args.indexOf(QStringLiteral("--help-topic")));
   if (topic > 0 && topic + 1 < args.size())
     OpenHelpContext(sheet, args[topic + 1].toInt());

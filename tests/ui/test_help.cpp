@@ -131,6 +131,15 @@ class TestHelp : public QObject {
     }
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(ShownFile(), QStringLiteral("troubleshooting.html"));
+
+    // A keyword of several pages shows once per page, each line naming its page.
+    field->setText(QStringLiteral("template"));
+    QStringList labels;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text().startsWith(QStringLiteral("template -")))
+        labels << list->item(i)->text();
+    QVERIFY(labels.contains(QStringLiteral("template - Creating a template")));
+    QVERIFY(labels.contains(QStringLiteral("template - Sending data to the radio")));
   }
 
   void searchFallsBackToPagesMentioningTheWords() {

@@ -123,7 +123,7 @@ HelpWindowImpl::HelpWindowImpl(QWidget* parent) : QWidget(parent, Qt::Window) {
   splitter->addWidget(indexPanel_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({220, 560});
+  splitter->setSizes({270, 550});
   indexPanel_->hide();
 
   auto* layout = new QVBoxLayout(this);
@@ -179,8 +179,8 @@ void HelpWindowImpl::buildIndex() {
     const QString html = ReadPage(dir.filePath(file));
     const QString title = PageTitle(html);
     if (!title.isEmpty())
-      index_.push_back({title, file});
-    for (const QString& k : PageKeywords(html)) index_.push_back({k, file});
+      index_.push_back({title, file, title});
+    for (const QString& k : PageKeywords(html)) index_.push_back({k, file, title});
   }
   std::stable_sort(index_.begin(), index_.end(), [](const IndexEntry& a, const IndexEntry& b) {
     return QString::compare(a.keyword, b.keyword, Qt::CaseInsensitive) < 0;
@@ -201,9 +201,17 @@ void HelpWindowImpl::filterIndex(const QString& text) {
     auto* item = new QListWidgetItem(label, list_);
     item->setData(Qt::UserRole, file);
   };
-  for (const IndexEntry& e : index_) {
-    if (wanted.isEmpty() || e.keyword.startsWith(wanted, Qt::CaseInsensitive))
-      add(e.keyword, e.file);
+  for (std::size_t i = 0; i < index_.size(); ++i) {
+    const IndexEntry& e = index_[i];
+    if (!wanted.isEmpty() && !e.keyword.startsWith(wanted, Qt::CaseInsensitive))
+      continue;
+    // A keyword of several pages (the list is sorted, so they are neighbours) names its page.
+    auto same = [&](std::size_t k) {
+      return k < index_.size() &&
+             QString::compare(index_[k].keyword, e.keyword, Qt::CaseInsensitive) == 0;
+    };
+    const bool shared = same(i + 1) || (i > 0 && same(i - 1));
+    add(shared ? QStringLiteral("%1 - %2").arg(e.keyword, e.title) : e.keyword, e.file);
   }
   if (list_->count() == 0 && !wanted.isEmpty()) {
     // No keyword starts so: offer the pages that mention the words anywhere.

@@ -39,6 +39,7 @@ class HelpWindowImpl : public QWidget {
   struct IndexEntry {
     QString keyword;
     QString file;
+    QString title;  // of the page, to tell apart pages that share a keyword
   };
   void buildIndex();
   void filterIndex(const QString& text);
