@@ -125,6 +125,22 @@ void FillDefaultsBuffer() {
   FillDefaults(st.defaultsPath, fresh->Image(), st.defaults);
 }
 
+// For the start-up benchmark: closes the main window once it has been painted on the screen.
+class QuitWhenPainted : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !closing_) {
+      closing_ = true;
+      QTimer::singleShot(0, static_cast<QWidget*>(watched), &QWidget::close);
+    }
+    return false;
+  }
+
+ private:
+  bool closing_ = false;
+};
+
 }  // namespace
 
 StartupStepRegistration::StartupStepRegistration(StartupStep step, StartupHandler handler) {
@@ -198,7 +214,7 @@ int RunProgram(const QStringList& args) {
   QObject::connect(window, &MainWindow::Closed, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   if (qEnvironmentVariable("ZQ4M_QUIT_WHEN_SHOWN") == QLatin1String("1"))
-    QTimer::singleShot(0, window, [window] { window->close(); });
+    window->installEventFilter(new QuitWhenPainted(window));
   QApplication::exec();
   StopProgram();
   return 0;
