@@ -1,21 +1,19 @@
 #include "qtport/link_driver.h"
 
-#include "qtport/qt_serial_backend.h"
-
 namespace zq4::qtport {
 
-LinkDriver::LinkDriver(link::LinkMachine& machine, QtSerialBackend* backend, LinkHooks hooks)
+LinkDriver::LinkDriver(link::LinkMachine& machine, link::CommBackend* backend, LinkHooks hooks)
     : machine_(machine), backend_(backend), hooks_(std::move(hooks)) {
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(link::kTickMilliseconds);
   connect(&timer_, &QTimer::timeout, this, [this] { Step(true); });
   if (backend_)
-    backend_->SetReadyRead([this] { Step(false); });
+    backend_->setReadyRead([this] { Step(false); });
 }
 
 LinkDriver::~LinkDriver() {
   if (backend_)
-    backend_->SetReadyRead(nullptr);
+    backend_->setReadyRead(nullptr);
 }
 
 void LinkDriver::Start() {

@@ -7,11 +7,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/link/comm_backend.h"
 #include "core/link/link_step.h"
 
 namespace zq4::qtport {
-
-class QtSerialBackend;
 
 struct LinkHooks {
   std::function<Answer(const Message&)> ask;  // a question (Retry/Cancel or OK)
@@ -22,8 +21,8 @@ struct LinkHooks {
 
 class LinkDriver : public QObject {
  public:
-  // `backend` may be null (a port without notifications: the timer alone drives).
-  LinkDriver(link::LinkMachine& machine, QtSerialBackend* backend, LinkHooks hooks);
+  // `backend` may be null (then the timer alone drives).
+  LinkDriver(link::LinkMachine& machine, link::CommBackend* backend, LinkHooks hooks);
   ~LinkDriver() override;
 
   void Start();  // the timer runs
@@ -36,7 +35,7 @@ class LinkDriver : public QObject {
   void Step(bool tick);
 
   link::LinkMachine& machine_;
-  QtSerialBackend* backend_;
+  link::CommBackend* backend_;
   LinkHooks hooks_;
   QTimer timer_;
   bool asking_ = false;

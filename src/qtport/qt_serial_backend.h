@@ -17,7 +17,7 @@ class QtSerialBackend : public link::CommBackend {
   ~QtSerialBackend() override;
 
   // Called when bytes arrived (the port's receive notification).
-  void SetReadyRead(std::function<void()> callback) { readyRead_ = std::move(callback); }
+  void setReadyRead(std::function<void()> callback) override { readyRead_ = std::move(callback); }
 
   link::OpenStatus open(const std::string& device) override;
   void close() override;

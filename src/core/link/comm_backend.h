@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class CommBackend {
   // Line errors since the last call, then cleared; 0 where the device cannot tell.
   virtual std::uint32_t takeErrors() = 0;
   virtual void purge(int which) = 0;
+  // The receive notification: called when bytes arrived (a backend without one never calls it).
+  virtual void setReadyRead(std::function<void()> callback) { (void)callback; }
   // True once the device has gone away (a USB adapter pulled out) while open.
   virtual bool lost() const = 0;
   // The serial devices present now, in any order.

@@ -17,6 +17,8 @@ std::size_t LoopbackCable::Advance(std::size_t maxBytes) {
       rx_.push_back(b);
     ++moved;
   }
+  if (moved > 0 && readyRead_)
+    readyRead_();
   return moved;
 }
 

@@ -20,7 +20,8 @@ class LoopbackCable : public CommBackend {
   explicit LoopbackCable(RadioSim* radio = nullptr) : radio_(radio) {}
 
   void Attach(RadioSim* radio) { radio_ = radio; }
-  // Moves up to maxBytes of the radio's output onto the program's receive queue.
+  // Moves up to maxBytes of the radio's output (and paced echo) onto the program's receive
+  // queue, and notifies the program when something arrived.
   std::size_t Advance(std::size_t maxBytes);
 
   // Echo bytes travel at the pace of Advance() like the radio's, instead of at once.
@@ -55,12 +56,14 @@ class LoopbackCable : public CommBackend {
   std::uint32_t takeErrors() override;
   void purge(int which) override;
   bool lost() const override { return lost_; }
+  void setReadyRead(std::function<void()> callback) override { readyRead_ = std::move(callback); }
   std::vector<PortDevice> enumerate() override { return devices_; }
 
  private:
   void Carry(std::uint8_t b);
 
   RadioSim* radio_;
+  std::function<void()> readyRead_;
   std::deque<std::uint8_t> rx_;
   std::deque<std::uint8_t> echo_;  // paced echo still on the wire
   std::vector<std::uint8_t> transmitted_;

@@ -1,0 +1,52 @@
+// The Radio menu: "&Get data from..." (106), "&Send data to..." (107), "&Com port setup..." (108)
+// and "Create &Template..." (109), each with its preparation.
+#include "core/document/settings.h"
+#include "core/link/radio_commands.h"
+#include "ui/app/app_state.h"
+#include "ui/app/document_commands.h"
+#include "ui/link/create_template_dialog.h"
+#include "ui/link/link_port.h"
+#include "ui/link/read_radio_dialog.h"
+#include "ui/link/write_radio_dialog.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+
+namespace {
+
+// Get data from and Create Template: a new document first; the data become the document only
+// when everything succeeded, and then it counts as changed.
+void ReceiveCommand(QWidget* owner, bool createTemplate) {
+  if (!QuerySave(owner))
+    return;
+  NewDocument();
+  if (!EnsurePortOpen(owner))
+    return;
+  bool received = link::ReceiveIntoDocument(App(), [&](RadioDataFile& wc) {
+    if (!ReceiveImage(owner, wc))
+      return false;
+    if (!createTemplate)
+      return true;
+    if (DlgProcCreateTemplate(owner) != 0)
+      return false;
+    WriteTemplateFileSetting(App().settings);
+    return true;
+  });
+  if (received)
+    RefreshMainView();
+}
+
+void SendCommand(QWidget* owner) {
+  SyncMainView();
+  link::SendFromDocument(
+      App(), [&](RadioDataFile& wc) { return EnsurePortOpen(owner) && SendImage(owner, wc); });
+}
+
+const CommandRegistration kGetData{106, [](QWidget* owner, int) { ReceiveCommand(owner, false); }};
+const CommandRegistration kSendData{107, [](QWidget* owner, int) { SendCommand(owner); }};
+const CommandRegistration kPortSetup{108, [](QWidget* owner, int) { RunSetupPort(owner); }};
+const CommandRegistration kTemplate{109, [](QWidget* owner, int) { ReceiveCommand(owner, true); }};
+
+}  // namespace
+
+}  // namespace zq4

@@ -1,0 +1,315 @@
+// The Radio menu on the offscreen platform against the simulated radio on a loopback cable:
+// Get data from, Send data to, Create Template and Com port setup, with their messages, Cancel,
+// and the document left alone by every failure and by every send.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "core/document/new_document.h"
+#include "core/document/template_file.h"
+#include "core/link/clone_send.h"
+#include "core/link/loopback_cable.h"
+#include "core/link/radio_sim.h"
+#include "core/model/channel_record.h"
+#include "core/model/channel_tables.h"
+#include "support/seam_script.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/link/link_port.h"
+#include "ui/link/progress_bar.h"
+
+using namespace zq4;
+using link::LoopbackCable;
+using link::RadioSim;
+using link::SimFaults;
+
+namespace {
+
+RadioSim::Image RadioImage(std::uint8_t version = 0) {
+  RadioDataFile file;
+  InitNewDocument(file);
+  RadioSim::Image image;
+  std::copy(file.Image().begin(), file.Image().end(), image.begin());
+  for (std::size_t i = 7054; i < 7134; ++i) image[i] = static_cast<std::uint8_t>('A' + i % 26);
+  const char* name = "CLUBRPT ";
+  for (int i = 0; i < 8; ++i) image[618 + 6 + i] = static_cast<std::uint8_t>(name[i]);
+  image[8] = version;
+  return image;
+}
+
+// The simulated radio on the program's port; the cable carries about what the line carries.
+struct CableRig {
+  explicit CableRig(RadioSim sim)
+      : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
+    cable->Attach(&radio);
+    cable->SetDevices({{"/dev/ttyUSB0", "FT232R USB UART", true}, {"/dev/ttyUSB1", "", true}});
+    SetLinkBackend(cable);
+    App().port.Choose(1, "/dev/ttyUSB0");
+    App().port.Open();
+    pump.setTimerType(Qt::PreciseTimer);
+    pump.setInterval(2);
+    QObject::connect(&pump, &QTimer::timeout, [this] { cable->Advance(16); });
+    pump.start();
+  }
+  ~CableRig() { SetLinkBackend(nullptr); }
+  RadioSim radio;
+  std::shared_ptr<LoopbackCable> cable;
+  QTimer pump;
+};
+
+bool DocumentHolds(const RadioSim::Image& image) {
+  return std::equal(image.begin(), image.end(), App().document.Image().begin());
+}
+
+}  // namespace
+
+class TestLinkDialogs : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder_;
+
+ private slots:
+  void init() {
+    ResetApp();
+    test::InstallSeamScript();
+    App().settings.path = folder_.filePath("Orvik.ini").toStdString();
+    App().settings.flags.useDontAskDefaults = true;
+    App().doc.dataDir = folder_.path().toStdString();
+    InitNewDocument(App().document);
+    App().workingCopy = App().document;
+  }
+
+  void getDataBecomesTheChangedDocument() {
+    const RadioSim::Image image = RadioImage();
+    CableRig rig(RadioSim::Sender(image));
+    QPointer<ProgressBar> bar;
+    int percentSeen = 0;
+    test::WhenModalShown([&](QWidget* d) {
+      bar = dynamic_cast<ProgressBar*>(FindControl(d, 101));
+      QObject::connect(&rig.pump, &QTimer::timeout, d, [&] {
+        if (bar)
+          percentSeen = std::max(percentSeen, bar->Percent());
+      });
+      rig.radio.Start();  // the user starts the radio's transmission
+    });
+    RunCommand(106, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(test::Messages().empty());
+    QVERIFY(rig.radio.Completed());
+    QVERIFY(DocumentHolds(image));
+    QVERIFY(App().doc.changed);
+    QVERIFY(App().doc.untitled);
+    QCOMPARE(GetChannelNameEntry(App().document, 1), std::string("CLUBRPT "));
+    QVERIFY(App().workingCopy == App().document);
+    QCOMPARE(percentSeen, 100);
+  }
+
+  void getDataFailuresLeaveTheNewDocument_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("abort");
+    QTest::newRow("checksum") << 0 << "Checksum Error" << true;
+    QTest::newRow("stopped radio") << 1 << "Receive Timeout" << true;
+    QTest::newRow("acknowledge") << 2 << "Acknowledge Error" << true;
+  }
+  void getDataFailuresLeaveTheNewDocument() {
+    QFETCH(int, fault);
+    QFETCH(QString, text);
+    QFETCH(bool, abort);
+    SimFaults faults;
+    if (fault == 0)
+      faults.badChecksum = true;
+    if (fault == 1)
+      faults.stopAfter = 2000;
+    if (fault == 2)
+      faults.nak = true;
+    CableRig rig(RadioSim::Sender(RadioImage(), faults));
+    test::ScriptAnswers({Answer::Cancel});
+    test::WhenModalShown([&](QWidget*) { rig.radio.Start(); });
+    RunCommand(106, nullptr);
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(test::Messages()[0], (Message{text.toStdString(), "Communications Error", Icon::None,
+                                           Buttons::RetryCancel}));
+    QCOMPARE(rig.cable->Transmitted().back() == link::kAbort, abort);
+    QVERIFY(!App().doc.changed);
+    QVERIFY(!DocumentHolds(RadioImage()));
+    QVERIFY(App().workingCopy == App().document);
+  }
+
+  void getDataRetryTakesTheNextTransmission() {
+    const RadioSim::Image image = RadioImage();
+    CableRig rig(RadioSim::Sender(image, SimFaults{.badChecksum = true}));
+    test::ScriptAnswers({Answer::Retry});
+    test::WhenModalShown([&](QWidget*) { rig.radio.Start(); });
+    // After the question the radio starts again, without the fault.
+    QTimer again;
+    bool restarted = false;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+      if (!test::Messages().empty() && !restarted) {
+        restarted = true;
+        rig.radio.Faults() = {};
+        rig.radio.Start();
+      }
+    });
+    again.start(20);
+    RunCommand(106, nullptr);
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QVERIFY(DocumentHolds(image));
+    QVERIFY(App().doc.changed);
+  }
+
+  void cancelWhileReceivingSendsNothing() {
+    CableRig rig(RadioSim::Sender(RadioImage()));
+    test::WhenModalShown([&](QWidget* d) {
+      rig.radio.Start();
+      QTimer::singleShot(150, d, [d] { test::ClickControl(d, 2); });
+    });
+    RunCommand(106, nullptr);
+    QVERIFY(test::Messages().empty());
+    for (std::uint8_t b : rig.cable->Transmitted()) QCOMPARE(int(b), int(link::kAck));
+    QVERIFY(rig.cable->Transmitted().size() <= 2);
+    QVERIFY(!App().doc.changed);
+    QVERIFY(App().workingCopy == App().document);
+  }
+
+  void sendWritesTheMergedImageAndNeverTheDocument() {
+    CableRig rig(RadioSim::Receiver());
+    rig.radio.Start();
+    auto templ = std::make_unique<RadioDataFile>();
+    InitNewDocument(*templ);
+    for (std::size_t i = 1; i < 14; ++i) templ->Img(i) = static_cast<std::uint8_t>(0x30 + i);
+    templ->Img(8) = 0;
+    const std::string templatePath = folder_.filePath("Mine.tpl").toStdString();
+    QVERIFY(WriteTemplate(*templ, templatePath).ok);
+    App().settings.templateFile = templatePath;
+    App().document.Img(7394) = 2;  // on a memory channel: no active-channel refresh
+    App().workingCopy = App().document;
+    const RadioDataFile before = App().document;
+
+    QString shownName;
+    test::WhenModalShown([&](QWidget* d) {
+      shownName = qobject_cast<QLabel*>(FindControl(d, 104))->text();
+      test::ClickControl(d, 1);  // Send
+    });
+    bool doneShown = false;
+    test::WhenModalShown([&](QWidget* d) {
+      doneShown = true;
+      test::ClickControl(d, 1);  // OK of the done dialog
+    });
+    RunCommand(107, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(doneShown);
+    QCOMPARE(shownName, QString("Mine.tpl"));
+    QVERIFY(test::Messages().empty());
+    QVERIFY(rig.radio.Completed());
+    RadioSim::Image expected;
+    std::copy(before.Image().begin(), before.Image().end(), expected.begin());
+    link::MergeTemplate(expected, templ->Image());
+    QVERIFY(rig.radio.TakenImage() == expected);
+    QVERIFY(App().document == before);
+    QVERIFY(App().workingCopy == App().document);
+    QVERIFY(!App().doc.changed);
+  }
+
+  void sendWithoutTemplateAsksForOne() {
+    CableRig rig(RadioSim::Receiver());
+    test::WhenModalShown([&](QWidget* d) {
+      test::ClickControl(d, 1);
+      test::ClickControl(d, 2);
+    });
+    RunCommand(107, nullptr);
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(test::Messages()[0].text,
+             std::string("No template file specified.\nUse Browse Template to select one\nor "
+                         "Help for create instructions.\n"));
+    QVERIFY(rig.cable->Transmitted().empty());
+  }
+
+  void sendRefusedByTheRadioEndsOnCancel() {
+    CableRig rig(RadioSim::Receiver(SimFaults{.nak = true}));
+    rig.radio.Start();
+    auto templ = std::make_unique<RadioDataFile>();
+    InitNewDocument(*templ);
+    const std::string templatePath = folder_.filePath("T.tpl").toStdString();
+    QVERIFY(WriteTemplate(*templ, templatePath).ok);
+    App().settings.templateFile = templatePath;
+    const RadioDataFile before = App().document;
+    test::ScriptAnswers({Answer::Cancel});
+    test::WhenModalShown([&](QWidget* d) { test::ClickControl(d, 1); });
+    RunCommand(107, nullptr);
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(test::Messages()[0].text, std::string("Acknowledge Error"));
+    QVERIFY(App().document == before);
+    QVERIFY(App().workingCopy == App().document);
+  }
+
+  void createTemplateWritesTheFileAndTheSetting() {
+    const RadioSim::Image image = RadioImage(2);
+    CableRig rig(RadioSim::Sender(image));
+    test::WhenModalShown([&](QWidget*) { rig.radio.Start(); });
+    test::WhenModalShown([&](QWidget* d) {
+      auto* name = qobject_cast<QLineEdit*>(FindControl(d, 102));
+      QCOMPARE(name->text(), QString("Template"));
+      name->setText("my tpl.x");
+      test::ClickControl(d, 101);
+    });
+    RunCommand(109, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(test::Messages().empty());
+    const QString path = folder_.filePath("my.tpl");
+    auto read = std::make_unique<RadioDataFile>();
+    QVERIFY(ReadTemplate(*read, path.toStdString()).ok);
+    QVERIFY(std::equal(image.begin(), image.end(), read->Image().begin()));
+    QCOMPARE(QString::fromStdString(App().settings.templateFile), path);
+    QFile ini(folder_.filePath("Orvik.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains(("TemplateFile=" + path).toUtf8()));
+    QVERIFY(App().nineKhzMode);
+    QVERIFY(DocumentHolds(image));
+    QVERIFY(App().doc.changed);
+    QVERIFY(App().doc.untitled);
+  }
+
+  void setupPortOpensAndSavesTheChosenDevice() {
+    CableRig rig(RadioSim::Receiver());
+    App().port.Close();
+    test::WhenModalShown([](QWidget* d) {
+      auto* combo = qobject_cast<QComboBox*>(FindControl(d, 101));
+      QCOMPARE(combo->count(), 10);
+      QCOMPARE(combo->itemText(0), QString("None"));
+      QCOMPARE(combo->itemText(1), QString("COM1 - /dev/ttyUSB0 (FT232R USB UART)"));
+      QCOMPARE(combo->currentIndex(), 1);
+      combo->setCurrentIndex(2);
+      test::ClickControl(d, 1);
+    });
+    RunCommand(108, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(App().port.IsOpen());
+    QCOMPARE(rig.cable->OpenedDevice(), std::string("/dev/ttyUSB1"));
+    QFile ini(folder_.filePath("Orvik.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY(text.contains("Com=2"));
+    QVERIFY(text.contains("ComDevice=/dev/ttyUSB1"));
+  }
+
+  void getDataWithoutPortAndSetupCancelledDoesNothing() {
+    CableRig rig(RadioSim::Sender(RadioImage()));
+    App().port.Close();
+    App().port.Choose(0, "");
+    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    RunCommand(106, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(test::Messages().empty());
+    QVERIFY(!App().port.IsOpen());
+    QVERIFY(!App().doc.changed);
+  }
+};
+
+QTEST_MAIN(TestLinkDialogs)
+#include "test_link_dialogs.moc"
