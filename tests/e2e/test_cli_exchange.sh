@@ -41,7 +41,7 @@ $fixture" "$cli" export "$fixture" "$work/x.csv"
 
 # --- import: the selection list exactly as the dialog builds it
 expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --list
-printf '146.9400\t-\t88.5\tK0USA\tDenver, CO\n449.1000\t-\t     \tW0ABC\tCaf\xe9 "Le Pic"\n147.3900\t \t131.8\tW0WYV\t\n145.0125\t \t     \tNARROW\t12.5 kHz grid\n' >"$work/want"
+printf '146.9400\t-\t88.5\tK0USA\tDenver, CO\n449.1000\t-\t     \tW0ABC\tCaf\xe9 "Le Pic"\n147.3900\t \t131.8\tW0WYV\t\n145.0125\t \t     \tNARROW\t12.5 kHz grid\n146.5200\t\xb1\t     \tSPLIT\t\n' >"$work/want"
 same "$work/out" "$work/want" "import --list"
 
 # --map overrides the header: Name from field 5 releases Comment's hold on it
@@ -60,6 +60,7 @@ expect 0 "" "$cli" export "$work/imp.rdf" "$work/imp.csv"
   printf '"449.1000","5.0000","-","","Skip","High","100.0","100.0","W0ABC   ","Caf\xe9 ""Le Pic"""\n'
   printf '"147.3900","0.6000","","E","","High","131.8","131.8","W0WYV   ",""\n'
   printf '"145.0125","0.6000","","","","High","100.0","100.0","NARROW  ","12.5 kHz grid"\n'
+  printf '"146.5200","147.9000","\xb1","","","High","100.0","100.0","SPLIT   ",""\n'
 } >"$work/want"
 same "$work/imp.csv" "$work/want" "export after import"
 
@@ -99,8 +100,8 @@ same "$work/out" "$work/want" "tab-separated import"
 # --- merge
 expect 0 "" "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --start 100 -o "$work/m.rdf"
 expect 0 "" "$cli" export "$work/m.rdf" "$work/m.csv"
-[ "$(wc -l <"$work/m.csv")" -eq 7 ] || fail "merge: $(cat "$work/m.csv")"
-[ "$(sed -n 3,7p "$work/m.csv")" == "$(sed -n 2,6p "$work/imp.csv")" ] || fail "merge copied other channels"
+[ "$(wc -l <"$work/m.csv")" -eq 8 ] || fail "merge: $(cat "$work/m.csv")"
+[ "$(sed -n 3,8p "$work/m.csv")" == "$(sed -n 2,7p "$work/imp.csv")" ] || fail "merge copied other channels"
 expect 0 "" "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --ham-only --key "le pic" --use-key --start 7 -o "$work/k.rdf"
 expect 0 "" "$cli" export "$work/k.rdf" "$work/k.csv"
 [ "$(sed -n 3p "$work/k.csv")" == "$(sed -n 4p "$work/imp.csv")" ] || fail "merge by key: $(cat "$work/k.csv")"
