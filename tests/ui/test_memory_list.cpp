@@ -1,6 +1,7 @@
 // The memory list and the channel editor driven by clicks and keys through the "&Memory" menu's
 // command: the committed document is checked byte for byte against the same session done with
 // the channel operations, and Cancel leaves the document as it was.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -80,8 +81,14 @@ QLineEdit* EditField(QWidget* d, int id) {
   return qobject_cast<QLineEdit*>(FindControl(d, id));
 }
 
+// Moves the keyboard focus as a click or Tab would (the dialog must be the active window).
+void FocusOn(QWidget* w) {
+  QApplication::setActiveWindow(w->window());
+  w->setFocus(Qt::TabFocusReason);
+}
+
 void TypeInto(QLineEdit* e, const QString& text) {
-  e->setFocus();
+  FocusOn(e);
   e->selectAll();
   QTest::keyClicks(e, text);
 }

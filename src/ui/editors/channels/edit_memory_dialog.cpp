@@ -134,7 +134,7 @@ class ChannelEditorDialog : public QDialog {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == shift_->lineEdit() && event->type() == QEvent::FocusOut)
+    if (watched == shift_ && event->type() == QEvent::FocusOut)
       LeaveShift(static_cast<QFocusEvent*>(event)->reason());
     if (watched == name_ && event->type() == QEvent::FocusIn)
       QTimer::singleShot(0, name_, [this] { name_->selectAll(); });
@@ -193,8 +193,8 @@ class ChannelEditorDialog : public QDialog {
         QFontMetrics(name_->font()).horizontalAdvance(QString(kNameLength + 2, 'W')));
     comment_ = Edit(id::kComment, kCommentLength);
     skip_ = Check(id::kSkip, tr("S&kip"));
-    masked_ = Check(id::kMasked, tr("M&asked"));
-    mark_ = Check(id::kMark, tr("Mar&k"));
+    masked_ = Check(id::kMasked, tr("Masked"));
+    mark_ = Check(id::kMark, tr("Mark"));
     option1_ = Check(id::kOption1, tr("Option &1"));
     option2_ = Check(id::kOption2, tr("Option &2"));
 
@@ -219,7 +219,7 @@ class ChannelEditorDialog : public QDialog {
     auto* duplexBox = new QGroupBox(tr("Duplex"), this);
     auto* duplexLayout = new QHBoxLayout(duplexBox);
     duplexGroup_ = new QButtonGroup(this);
-    const QString duplexTexts[] = {tr("&Simplex"), tr("&Minus"), tr("&Plus"), tr("Spli&t")};
+    const QString duplexTexts[] = {tr("&Simplex"), tr("M&inus"), tr("Pl&us"), tr("Sp&lit")};
     for (int d = 0; d < 4; ++d) {
       duplex_[d] = new QRadioButton(duplexTexts[d], duplexBox);
       SetControlId(duplex_[d], id::kSimplex + d);
@@ -228,7 +228,7 @@ class ChannelEditorDialog : public QDialog {
     }
 
     bandDefaults_ = Button(id::kBandDefaults, tr("&Band Defaults"));
-    next_ = Button(id::kNext, tr("&Next >"));
+    next_ = Button(id::kNext, tr("Ne&xt >"));
     previous_ = Button(id::kPrevious, tr("< Pre&vious"));
     auto* ok = Button(1, tr("OK"));
     ok->setDefault(true);
@@ -253,33 +253,33 @@ class ChannelEditorDialog : public QDialog {
     grid->addWidget(receive_, 0, 1);
     grid->addWidget(label(tr("Trans&mit:"), transmit_), 0, 2);
     grid->addWidget(transmit_, 0, 3);
-    grid->addWidget(label(tr("S&hift:"), shift_), 1, 0);
+    grid->addWidget(label(tr("Shi&ft:"), shift_), 1, 0);
     grid->addWidget(shift_, 1, 1);
     grid->addWidget(duplexBox, 1, 2, 1, 4);
-    grid->addWidget(label(tr("T&one:"), toneMode_), 2, 0);
+    grid->addWidget(label(tr("To&ne:"), toneMode_), 2, 0);
     grid->addWidget(toneMode_, 2, 1);
     grid->addWidget(label(tr("&CTCSS:"), ctcss_), 2, 2);
     grid->addWidget(ctcss_, 2, 3);
     grid->addWidget(label(tr("&DCS:"), dcs_), 2, 4);
     grid->addWidget(dcs_, 2, 5);
-    grid->addWidget(label(tr("Mo&de:"), mode_), 3, 0);
+    grid->addWidget(label(tr("Mod&e:"), mode_), 3, 0);
     grid->addWidget(mode_, 3, 1);
     grid->addWidget(label(tr("&Power:"), power_), 3, 2);
     grid->addWidget(power_, 3, 3);
-    grid->addWidget(label(tr("St&ep:"), step_), 3, 4);
+    grid->addWidget(label(tr("S&tep:"), step_), 3, 4);
     grid->addWidget(step_, 3, 5);
     grid->addWidget(bandDefaults_, 4, 5);
     nameLabel_ = label(tr("N&ame:"), name_, id::kNameLabel);
     grid->addWidget(nameLabel_, 4, 0);
     grid->addWidget(name_, 4, 1);
-    commentLabel_ = label(tr("Comme&nt:"), comment_, id::kCommentLabel);
+    commentLabel_ = label(tr("C&omment:"), comment_, id::kCommentLabel);
     grid->addWidget(commentLabel_, 5, 0);
     grid->addWidget(comment_, 5, 1, 1, 5);
 
     auto* checks = new QHBoxLayout;
     for (QCheckBox* c : {skip_, masked_, mark_, option1_, option2_}) checks->addWidget(c);
     checks->addStretch(1);
-    pictureLabel_ = label(tr("P&icture:"), pictures_);
+    pictureLabel_ = label(tr("Picture:"), pictures_);
     checks->addWidget(pictureLabel_);
     checks->addWidget(pictures_);
 
@@ -329,7 +329,7 @@ class ChannelEditorDialog : public QDialog {
       ApplyBandDefaults(form_, App().nineKhzMode);
       Show();
     });
-    shift_->lineEdit()->installEventFilter(this);
+    shift_->installEventFilter(this);  // the combo box takes its line edit's focus events
     name_->installEventFilter(this);
   }
 

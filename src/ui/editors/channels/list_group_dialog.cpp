@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/editors/channel_groups.h"
@@ -58,7 +59,12 @@ class GroupDialog : public QDialog {
     SetControlId(members_, kMembersId);
     members_->setFont(RadioDisplayFont());
     members_->setUniformItemSizes(true);
-    const int listWidth = QFontMetrics(channels_->font()).horizontalAdvance(QString(22, '0'));
+    members_->setItemDelegate(new ChannelLineDelegate(false, members_));
+    members_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for a whole line ("%-3s %8s %s": 21 characters) beside the scroll bar.
+    const int listWidth = QFontMetrics(channels_->font()).horizontalAdvance(QString(23, '0')) +
+                          channels_->verticalScrollBar()->sizeHint().width() +
+                          2 * channels_->frameWidth();
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(channels_), static_cast<QAbstractItemView*>(members_)})
       v->setMinimumSize(listWidth, QFontMetrics(channels_->font()).height() * 16);

@@ -73,7 +73,7 @@ class MemoryListDialog : public QDialog {
     add(kDownId, tr("&Down"), [this] { Apply(ListDown(wc_, state_, Selection())); });
     buttons->addSpacing(8);
     add(kInsertId, tr("&Insert"), [this] { Apply(ListInsert(wc_, state_, Selection(), Ask())); });
-    add(kClearId, tr("C&lear"), [this] { Apply(ListClear(wc_, state_, Selection())); });
+    add(kClearId, tr("&Clear"), [this] { Apply(ListClear(wc_, state_, Selection())); });
     add(kDeleteId, tr("De&lete"), [this] { Apply(ListDelete(wc_, state_, Selection())); });
     buttons->addStretch(1);
     add(kOkId, tr("OK"), [this] { Apply(ListOk(wc_, state_)); });

@@ -1,0 +1,164 @@
+// The VFO and Home band items of the "&Memory" menu: the channel editor on one band slot, its
+// title and hidden fields, the band check on OK, the commit with the active-channel refresh, and
+// Cancel discarding everything.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "core/document/new_document.h"
+#include "core/model/channel_record.h"
+#include "core/model/channel_slots.h"
+#include "core/model/image_map.h"
+#include "support/seam_script.h"
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/app/resources.h"
+
+using namespace zq4;
+
+namespace {
+
+QLineEdit* Field(QWidget* d, int id) {
+  return qobject_cast<QLineEdit*>(FindControl(d, id));
+}
+
+// Moves the keyboard focus as a click or Tab would (the dialog must be the active window).
+void FocusOn(QWidget* w) {
+  QApplication::setActiveWindow(w->window());
+  w->setFocus(Qt::TabFocusReason);
+}
+
+void TypeInto(QLineEdit* e, const QString& text) {
+  FocusOn(e);
+  e->selectAll();
+  QTest::keyClicks(e, text);
+}
+
+std::vector<std::uint8_t> ImageBytes(const RadioDataFile& f, std::size_t at, std::size_t n) {
+  return {f.Image().begin() + at, f.Image().begin() + at + n};
+}
+
+}  // namespace
+
+class TestBandSlotEditor : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    SetResourceFolder(QStringLiteral(ZQ4M_BIN_DIR));
+    LoadResourceBundle();
+  }
+  void init() {
+    test::InstallSeamScript();
+    ResetApp();
+    InitNewDocument(App().document);
+    App().workingCopy = App().document;
+  }
+
+  void vfoSlotIsEditedAndTheActiveChannelFollows() {
+    // The radio is on VFO B in the U Ham band.
+    App().document.Img(img::kOperatingMode) = 1;
+    App().document.Img(img::kActiveVfo) = 1;
+    App().document.Img(img::kVfoBBand) = 6;
+    App().workingCopy = App().document;
+    const std::uint8_t flagsBefore = *GetChannelFlags(App().document, -17);
+    QString title;
+    bool nameShown = true, splitEnabled = true, nextEnabled = true;
+    test::WhenModalShown([&](QWidget* d) {
+      title = d->windowTitle();
+      nameShown = FindControl(d, 122)->isVisible();
+      splitEnabled = FindControl(d, 110)->isEnabled();
+      nextEnabled = FindControl(d, 117)->isEnabled();
+      TypeInto(Field(d, 105), "440");
+      FocusOn(FindControl(d, 111));
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(RunCommand(129, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(title, QString("Edit VFO U Ham"));
+    QVERIFY(!nameShown);
+    QVERIFY(!splitEnabled);
+    QVERIFY(!nextEnabled);
+    QVERIFY(test::Messages().empty());
+    const ChannelRecord r = *ReadChannelRecord(App().document, -17);
+    QCOMPARE(r.Receive(), 4400000);
+    QCOMPARE(*GetChannelFlags(App().document, -17), flagsBefore);
+    QCOMPARE(ImageBytes(App().document, img::kActiveCopy + 8, 3),
+             (std::vector<std::uint8_t>{0x44, 0x00, 0x00}));
+    QVERIFY(App().doc.changed);
+    QVERIFY(App().workingCopy == App().document);
+  }
+
+  void aSlotRefusesAnotherBandAndCancelDiscards() {
+    // Option 1 set in the V Ham slot of VFO A: leaving the receive field with a new frequency
+    // clears it in the slot at once, and Cancel still discards that.
+    ChannelRecord r = *ReadChannelRecord(App().document, -6);
+    r.SetOption1(true);
+    WriteChannelRecord(App().document, -6, r);
+    App().workingCopy = App().document;
+    const RadioDataFile before = App().document;
+    bool optionAfterLeaving = true;
+    test::WhenModalShown([&](QWidget* d) {
+      TypeInto(Field(d, 105), "430.0000");
+      test::ClickControl(d, 1);  // refused
+      QVERIFY(d->isVisible());
+      TypeInto(Field(d, 105), "146.5");
+      FocusOn(FindControl(d, 111));  // leaves the receive field
+      optionAfterLeaving = qobject_cast<QAbstractButton*>(FindControl(d, 130))->isChecked();
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(118, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(test::Messages()[0], StopMessage("A valid receive frequency is required"));
+    QVERIFY(!optionAfterLeaving);
+    QVERIFY(App().document == before);
+    QVERIFY(!App().doc.changed);
+  }
+
+  void leavingTheShiftFieldChecksIt() {
+    const RadioDataFile before = App().document;
+    QString shiftAfter;
+    bool focusBack = false;
+    test::WhenModalShown([&](QWidget* d) {
+      auto* shift = qobject_cast<QComboBox*>(FindControl(d, 121));
+      TypeInto(shift->lineEdit(), "612.5 kHz");
+      FocusOn(FindControl(d, 111));
+      QTRY_COMPARE(int(test::Messages().size()), 1);
+      shiftAfter = shift->currentText();
+      focusBack = shift->lineEdit()->hasFocus();
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(119, nullptr));  // VFO A, U Ham
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(test::Messages()[0], (Message{"Tx Shift must be a 50kHz step.", "Tx Shift Error",
+                                           Icon::Exclamation, Buttons::Ok}));
+    QCOMPARE(shiftAfter, QString("600 kHz"));
+    QVERIFY(focusBack);
+    QVERIFY(App().document == before);
+  }
+
+  void okWithoutChangesLeavesTheDocumentUnchanged() {
+    const RadioDataFile before = App().document;
+    QString title;
+    bool stepEnabled = true, nameShown = false;
+    test::WhenModalShown([&](QWidget* d) {
+      title = d->windowTitle();
+      stepEnabled = FindControl(d, 120)->isEnabled();
+      nameShown = FindControl(d, 122)->isVisible();
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(RunCommand(133, nullptr));  // Home, MW
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(title, QString("Edit Home MW"));
+    QVERIFY(!stepEnabled);
+    QVERIFY(nameShown);
+    QVERIFY(test::Messages().empty());
+    QVERIFY(App().document == before);
+    QVERIFY(!App().doc.changed);
+  }
+};
+
+QTEST_MAIN(TestBandSlotEditor)
+#include "test_band_slot_editor.moc"
