@@ -176,11 +176,11 @@ class MainViewWidget : public QWidget {
   void Build() {
     // Timers and power.
     auto* power = new QGridLayout;
-    Row(power, tr("A&uto power off:"), List(kAutoPowerOff),
+    Row(power, tr("&Auto power off:"), List(kAutoPowerOff),
         tr("Switches the radio off after this long without a key press"));
     Row(power, tr("&Time-out timer:"), List(kTimeOutTimer),
         tr("Ends a transmission that lasts longer than this"));
-    Row(power, tr("&Receive saver:"), List(kRxSaver),
+    Row(power, tr("Rece&ive saver:"), List(kRxSaver),
         tr("Battery saver: how long the receiver sleeps between checks for a signal"));
     power->addWidget(Check(kTxSaver, tr("Transmit &saver"),
                            tr("Lowers the transmit power when the other station is strong")),
@@ -189,7 +189,7 @@ class MainViewWidget : public QWidget {
     // Keys, lamp and sounds.
     auto* keys = new QGridLayout;
     Row(keys, tr("&Lock:"), List(kLockMode), tr("What the lock switch locks"));
-    Row(keys, tr("L&amp:"), List(kLampMode),
+    Row(keys, tr("Lam&p:"), List(kLampMode),
         tr("Display lamp: on for 5 seconds after a key, with every key, or switched on and off"));
     Row(keys, tr("&Bell:"), List(kBell),
         tr("Rings when a call with your tone or code arrives (tone squelch bell)"));
@@ -197,41 +197,41 @@ class MainViewWidget : public QWidget {
     keyChecks->addWidget(Check(kKeyBeep, tr("&Key beep"), tr("Beeps on every key press")));
     keyChecks->addWidget(Check(kEdgeBeep, tr("Band &edge beep"),
                                tr("Beeps when the dial reaches the end of a band")));
-    keyChecks->addWidget(Check(kResumeBeep, tr("Scan resume bee&p"),
-                               tr("Beeps when scanning resumes after a stop")));
+    keyChecks->addWidget(
+        Check(kResumeBeep, tr("Scan resume beep"), tr("Beeps when scanning resumes after a stop")));
     keys->addLayout(keyChecks, keys->rowCount(), 0, 1, 2);
 
     // Receiving and scanning.
     auto* scan = new QGridLayout;
-    Row(scan, tr("Scan resu&me:"),
+    Row(scan, tr("Sca&n resume:"),
         Radios(kResumeOnSignalEnd, {tr("When the signal ends"), tr("After 5 s")}),
         tr("When a stopped scan goes on"));
-    Row(scan, tr("&Dial:"), Radios(kDialStep, {tr("Step"), tr("1 MHz"), tr("Band")}),
+    Row(scan, tr("Dial:"), Radios(kDialStep, {tr("Step"), tr("1 MHz"), tr("Band")}),
         tr("What the dial knob changes"));
-    Row(scan, tr("M&onitor key:"), Radios(kMonitorKey, {tr("Monitor"), tr("Tone call")}),
+    Row(scan, tr("Monitor ke&y:"), Radios(kMonitorKey, {tr("Monitor"), tr("Tone call")}),
         tr("The monitor key opens the squelch or sends the tone call"));
     auto* scanChecks = new QGridLayout;
     scanChecks->addWidget(
         Check(kScanLamp, tr("S&can lamp"), tr("Lights the lamp when a scan stops on a signal")), 0,
         0);
     scanChecks->addWidget(
-        Check(kBusyLed, tr("Busy LE&D"), tr("Lights the LED while the squelch is open")), 0, 1);
-    scanChecks->addWidget(Check(kBusyLockout, tr("Busy channel lock&out"),
+        Check(kBusyLed, tr("Busy LED"), tr("Lights the LED while the squelch is open")), 0, 1);
+    scanChecks->addWidget(Check(kBusyLockout, tr("Busy channel lockout"),
                                 tr("Refuses to transmit on a busy channel")),
                           1, 0);
-    scanChecks->addWidget(Check(kRepeaterShift, tr("Automatic repeater s&hift"),
+    scanChecks->addWidget(Check(kRepeaterShift, tr("Automatic repeater shift"),
                                 tr("Sets the repeater shift by itself in the repeater sub-bands")),
                           1, 1);
     scanChecks->addWidget(
-        Check(kAtt, tr("Atte&nuator"), tr("Lowers strong signals at the receiver input")), 2, 0);
+        Check(kAtt, tr("Attenuator"), tr("Lowers strong signals at the receiver input")), 2, 0);
     scanChecks->addWidget(
-        Check(kClockShift, tr("Cloc&k shift"), tr("Moves the processor clock to clear a birdie")),
-        2, 1);
+        Check(kClockShift, tr("Clock shift"), tr("Moves the processor clock to clear a birdie")), 2,
+        1);
     scanChecks->addWidget(
-        Check(kDcsInverse, tr("DCS in&verse"), tr("Decodes DCS codes with inverted polarity")), 3,
+        Check(kDcsInverse, tr("DCS inverse"), tr("Decodes DCS codes with inverted polarity")), 3,
         0);
     scanChecks->addWidget(
-        Check(kDialFast, tr("Dial &fast"), tr("The dial moves faster when turned quickly")), 3, 1);
+        Check(kDialFast, tr("Dial fast"), tr("The dial moves faster when turned quickly")), 3, 1);
     scan->addLayout(scanChecks, scan->rowCount(), 0, 1, 2);
 
     description_ = new QLineEdit;
@@ -239,12 +239,12 @@ class MainViewWidget : public QWidget {
     description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
     Register(description_, kDescription);
     connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });
-    auto* descLabel = new QLabel(tr("Descr&iption:"));
+    auto* descLabel = new QLabel(tr("&Description:"));
     descLabel->setBuddy(description_);
 
     useDefaults_ = new QPushButton(tr("&Use Defaults"));
     useDefaults_->setToolTip(tr("Puts your default values into the fields above"));
-    saveDefaults_ = new QPushButton(tr("Save as De&faults"));
+    saveDefaults_ = new QPushButton(tr("Sa&ve as Defaults"));
     saveDefaults_->setToolTip(tr("Keeps the values of the fields above as your defaults"));
     SetControlId(useDefaults_, kUseDefaults);
     SetControlId(saveDefaults_, kSaveDefaults);
@@ -261,6 +261,8 @@ class MainViewWidget : public QWidget {
       SaveDefaultsFile(st.defaultsPath, st.defaults);  // a failure is not reported
     });
 
+    // Fields sit at the top of their group, whatever the height of the tallest group.
+    for (QGridLayout* g : {power, keys, scan}) g->setRowStretch(g->rowCount(), 1);
     auto* columns = new QHBoxLayout;
     columns->addWidget(Group(tr("Power and timers"), power));
     columns->addWidget(Group(tr("Keys, lamp and sounds"), keys));
