@@ -41,7 +41,8 @@ std::optional<long> Count(const std::string& value) {
   return std::stol(value);
 }
 
-// "NAME=FIELD,NAME=FIELD": each entry gives that definition that field.
+// "NAME=FIELD,NAME=FIELD": each entry gives that definition that field (0: no field, which
+// takes away what the header line assigned).
 bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
   std::size_t at = 0;
   while (at <= text.size()) {
@@ -52,7 +53,7 @@ bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
     std::size_t eq = entry.rfind('=');
     int definition = eq == std::string::npos ? 0 : DefinitionOfName(entry.substr(0, eq));
     auto field = eq == std::string::npos ? std::nullopt : Count(entry.substr(eq + 1));
-    if (!definition || !field || *field < 1) {
+    if (!definition || !field) {
       problem = "bad --map entry '" + entry + "'";
       return false;
     }

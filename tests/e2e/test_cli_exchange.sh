@@ -50,6 +50,10 @@ head -n 1 "$work/out" >"$work/got"
 printf '146.9400\t-\t88.5\tDenver, C\tK0USA\n' >"$work/want"
 same "$work/got" "$work/want" "import --map"
 
+# NAME=0 takes a definition away from the header's field
+expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --map "Comment=0,Enc Frequency=0" --list
+[ "$(head -n 1 "$work/out")" == "$(printf '146.9400\t-\t     \tK0USA\t')" ] || fail "--map NAME=0: $(head -n 1 "$work/out")"
+
 # stored from channel 5, exported again
 expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --start 5 -o "$work/imp.rdf"
 expect 0 "" "$cli" check "$work/imp.rdf"
