@@ -228,6 +228,35 @@ TEST(MemoryList, CopyAndPasteMoveRecordsNamesCommentsAndGroups) {
   EXPECT_EQ(*f, after);
 }
 
+// Pasting over the copied channels themselves reads each one before it is overwritten.
+TEST(MemoryList, PasteOverlappingItsSourcesCopiesEverySourceOnce) {
+  struct Case {
+    std::vector<int> copied;  // channels
+    int pasteAt;              // channel
+  };
+  const Case cases[] = {
+      {{3, 4}, 4}, {{3, 4, 5}, 4}, {{5, 6}, 4}, {{3, 4}, 3}, {{3, 5, 6}, 5}, {{4, 6}, 5},
+  };
+  for (const Case& c : cases) {
+    auto f = EmptyFile();
+    for (int n = 1; n <= 8; ++n) Use(*f, n);
+    MemoryListState s = OpenMemoryList(*f);
+    for (std::size_t k = 0; k < c.copied.size(); ++k)
+      AppendGroupMember(s.groups, static_cast<int>(k), c.copied[k] - 1);
+    ListSelection copy;
+    for (int n : c.copied) copy.selected.push_back(n - 1);
+    ListCopy(s, copy);
+    ListPaste(*f, s, At(c.pasteAt - 1));
+    for (std::size_t k = 0; k < c.copied.size(); ++k) {
+      const int to = c.pasteAt + static_cast<int>(k);
+      EXPECT_EQ(Rx(*f, to), FreqOf(c.copied[k])) << "paste at " << c.pasteAt << " k " << k;
+      EXPECT_EQ(GetChannelComment(*f, to), "C" + std::to_string(c.copied[k]));
+      EXPECT_EQ(Members(s.groups, static_cast<int>(k)), std::vector<int>{to})
+          << "paste at " << c.pasteAt << " k " << k;
+    }
+  }
+}
+
 TEST(MemoryList, PasteNearTheEndWritesWhatFitsAndRefusesTheLastChannel) {
   struct Case {
     int item;

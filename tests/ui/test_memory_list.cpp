@@ -128,6 +128,10 @@ class TestMemoryList : public QObject {
       ControlKey(d, Qt::Key_V);  // channel 10 becomes a copy of channel 2
       SelectItem(d, 3);
       test::ClickControl(d, 108);  // Delete channel 4
+      SelectItem(d, 1);
+      test::ClickControl(d, 105);  // Insert at channel 2 (channel 220 is unused: no question)
+      SelectItem(d, 6);
+      ControlKey(d, Qt::Key_X);  // cut channel 7
       SelectItem(d, 4);
       Later([d] { test::ClickControl(d, 1); });  // Edit channel 5
     });
@@ -159,6 +163,10 @@ class TestMemoryList : public QObject {
     for (int g = 0; g < 5; ++g) RemoveGroupMember(groups, g, 3);
     for (int k = 4; k <= 219; ++k) CopyChannel(expected, groups, k, k + 1);
     ClearChannel(expected, groups, 220);
+    for (int g = 0; g < 5; ++g) RemoveGroupMember(groups, g, 219);
+    for (int k = 220; k >= 3; --k) CopyChannel(expected, groups, k, k - 1);
+    ClearChannel(expected, groups, 2);
+    ClearChannel(expected, groups, 7);
     ChannelRecord r = *ReadChannelRecord(expected, 5);
     r.SetReceive(1465200);
     r.SetName("TEST");
@@ -169,11 +177,13 @@ class TestMemoryList : public QObject {
 
     QVERIFY(committed == expected);
     // Spot checks of what the operations mean.
-    QCOMPARE(ReadChannelRecord(committed, 2)->Receive(), FreqOf(3));
-    QCOMPARE(ReadChannelRecord(committed, 3)->Receive(), FreqOf(2));
-    QCOMPARE(ReadChannelRecord(committed, 4)->Receive(), FreqOf(5));
-    QCOMPARE(ReadChannelRecord(committed, 9)->Receive(), FreqOf(3));   // the paste, moved up
-    QCOMPARE(committed.Img(img::kGroupMembers + 1), std::uint8_t(8));  // Group 1 follows it
+    QVERIFY(!IsChannelUsed(committed, 2));                            // inserted room
+    QCOMPARE(ReadChannelRecord(committed, 3)->Receive(), FreqOf(3));  // moved up, then down
+    QCOMPARE(ReadChannelRecord(committed, 4)->Receive(), FreqOf(2));
+    QCOMPARE(ReadChannelRecord(committed, 5)->Receive(), 1465200);     // edited
+    QVERIFY(!IsChannelUsed(committed, 7));                             // cut
+    QCOMPARE(ReadChannelRecord(committed, 10)->Receive(), FreqOf(3));  // the paste
+    QCOMPARE(committed.Img(img::kGroupMembers + 1), std::uint8_t(9));  // Group 1 follows it
   }
 
   void cancelLeavesTheDocumentUntouched() {

@@ -1,5 +1,6 @@
 #include "core/editors/channel_list.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/model/channel_ops.h"
@@ -142,14 +143,32 @@ ListAction ListPaste(RadioDataFile& wc, MemoryListState& s, const ListSelection&
   if (!sel.current || *sel.current < 0 || *sel.current >= count - 1)
     return BeepAction();  // the copy set stays for another try
   const int i = *sel.current;
-  ListAction a;
+  struct Copy {
+    int to, from;
+  };
+  std::vector<Copy> pending;
   for (std::size_t k = 0; k < s.copySet->size(); ++k) {
     const int to = i + 1 + static_cast<int>(k);
     if (to > count)
       break;  // destinations beyond the last channel do not exist
-    CopyChannel(wc, s.groups, to, (*s.copySet)[k] + 1);
-    a.replaceItems.push_back(to - 1);
+    pending.push_back({to, (*s.copySet)[k] + 1});
   }
+  // A paste that overlaps its own sources (channels 3 and 4 pasted at 4) must read every source
+  // before it is overwritten: each step takes a copy whose destination no other pending copy still
+  // reads. The destinations keep the sources' order, so such a copy always exists.
+  ListAction a;
+  while (!pending.empty()) {
+    auto next = std::find_if(pending.begin(), pending.end(), [&](const Copy& c) {
+      return std::none_of(pending.begin(), pending.end(),
+                          [&](const Copy& o) { return &o != &c && o.from == c.to; });
+    });
+    if (next == pending.end())
+      next = pending.begin();
+    CopyChannel(wc, s.groups, next->to, next->from);
+    a.replaceItems.push_back(next->to - 1);
+    pending.erase(next);
+  }
+  std::sort(a.replaceItems.begin(), a.replaceItems.end());
   s.copySet.reset();
   return Select(a, i);
 }

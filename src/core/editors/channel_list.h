@@ -71,7 +71,10 @@ ListAction ListDelete(RadioDataFile& wc, MemoryListState& s, const ListSelection
 // first, so channel 219's content does not inherit them.
 ListAction ListInsert(RadioDataFile& wc, MemoryListState& s, const ListSelection& sel,
                       const AskUser& ask);
-// Copy, cut and paste by the keyboard (C, X, V after the Control key).
+// Copy, cut and paste by the keyboard (C, X, V after the Control key). A paste writes the copied
+// channels from the current one on (as far as channel 240), their group memberships moving with
+// them; it reads every copied channel before it overwrites it, so a paste over its own sources
+// loses none. A cut clears its channels at once: pasting after it copies the cleared slots.
 ListAction ListCopy(MemoryListState& s, const ListSelection& sel);
 ListAction ListCut(RadioDataFile& wc, MemoryListState& s, const ListSelection& sel);
 ListAction ListPaste(RadioDataFile& wc, MemoryListState& s, const ListSelection& sel);
