@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,6 +197,28 @@ class TestImportDialogs : public QObject {
     want[kDefTxFrequency] = 2;
     want[kDefName] = 3;
     QVERIFY(map == want);
+  }
+
+  void mappingListsScrollTogether() {
+    QByteArray wide;
+    for (int i = 1; i <= 40; ++i) wide += (i == 35 ? "Comment" : "F" + QByteArray::number(i)) + ",";
+    wide += "\n";
+    for (int i = 1; i <= 40; ++i) wide += "v" + QByteArray::number(i) + ",";
+    ImportOptions options;
+    options.headers = true;
+    ImportFile file = FileOf(WriteFile(dir_, "wide.csv", wide), options);
+    FieldMap map;
+    OnDialog([](QWidget* d) {
+      auto* fields = Control<QListWidget>(d, id::kImportFields);
+      auto* defs = Control<QListWidget>(d, id::kDefinitions);
+      QCOMPARE(fields->count(), 40);
+      fields->scrollToItem(fields->item(34), QAbstractItemView::PositionAtTop);
+      QVERIFY(fields->verticalScrollBar()->value() > 0);
+      QCOMPARE(defs->verticalScrollBar()->value(), fields->verticalScrollBar()->value());
+      QCOMPARE(defs->item(34)->text(), QString("Comment"));
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(DlgProcImportList(nullptr, file, options, map), -1);
   }
 
   void mappingCancelledOrWithoutRowsOrOfFixedLengthFiles() {

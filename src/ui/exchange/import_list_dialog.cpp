@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 
@@ -38,6 +39,11 @@ class ImportListDialog : public QDialog {
       definitions_->addItem(QString());
     }
     for (int row = 0; row < fields_->count(); ++row) ShowRow(row);
+    // The two lists scroll together so that each definition stays beside its field.
+    connect(fields_->verticalScrollBar(), &QScrollBar::valueChanged,
+            definitions_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(definitions_->verticalScrollBar(), &QScrollBar::valueChanged,
+            fields_->verticalScrollBar(), &QScrollBar::setValue);
     // Selection, not the current row: the list takes a current row of its own when it gets the
     // focus, which must not release a definition.
     connect(fields_, &QListWidget::itemSelectionChanged, this,
