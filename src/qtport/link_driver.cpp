@@ -23,9 +23,13 @@ void LinkDriver::Start() {
 
 void LinkDriver::Step(bool tick) {
   // Nothing steps while a question is up or after the end (the port may still notify).
-  if (asking_ || ended_)
+  // Nor while a step runs: closing a vanished port can notify from inside the step.
+  if (asking_ || ended_ || stepping_)
     return;
-  Handle(tick ? machine_.Tick() : machine_.Notify());
+  stepping_ = true;
+  link::LinkStep step = tick ? machine_.Tick() : machine_.Notify();
+  stepping_ = false;
+  Handle(std::move(step));
 }
 
 void LinkDriver::Handle(link::LinkStep step) {

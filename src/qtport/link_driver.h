@@ -39,6 +39,7 @@ class LinkDriver : public QObject {
   LinkHooks hooks_;
   QTimer timer_;
   bool asking_ = false;
+  bool stepping_ = false;
   bool ended_ = false;
 };
 

@@ -22,9 +22,7 @@ QtSerialBackend::QtSerialBackend() {
   QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
     // A USB adapter pulled out: the device is gone for good.
     if (e == QSerialPort::ResourceError && port_.isOpen()) {
-      lost_ = true;
-      if (readyRead_)
-        readyRead_();  // let the transfer notice at once
+      lost_ = true;  // the transfer notices at its next step
     }
   });
 }

@@ -44,6 +44,16 @@ PY
 grep -qx "Communications Error: Acknowledge Error" "$work/err" || fail "nak: $(cat "$work/err")"
 kill "$sim_pid" 2>/dev/null || true; wait_sim || true
 
+# The radio's end goes away in the middle (a pulled cable): one clear message, no file.
+start_sim send --image "$work/radio.img"
+( sleep 1.5; kill "$sim_pid" 2>/dev/null ) &
+rc=0
+"$bin/zq4m-cli" receive --port "$dev" -o "$work/lost.rdf" 2> "$work/err" || rc=$?
+wait_sim || true
+[ "$rc" -eq 1 ] || fail "lost device: exit $rc"
+[ "$(grep -c "The port is no longer there" "$work/err")" -eq 1 ] || fail "lost device: $(cat "$work/err")"
+[ ! -e "$work/lost.rdf" ] || fail "a lost transfer wrote a file"
+
 # A device that is not there.
 rc=0
 "$bin/zq4m-cli" receive --port /dev/zq4m-none -o "$work/x.rdf" 2> "$work/err" || rc=$?
