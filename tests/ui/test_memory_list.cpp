@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -245,6 +246,28 @@ class TestMemoryList : public QObject {
                                               "Memory channel 1 must always be programmed",
                                               "Cancel all changes to memory channels?"}));
     QVERIFY(App().document == before);
+  }
+
+  void thePictureIsTheTopItemOfThePictureList() {
+    ChannelRecord r = *ReadChannelRecord(App().document, 1);
+    QCOMPARE(r.Picture(), 12);  // the new document's channel 1
+    int shown = -1;
+    test::WhenModalShown([](QWidget* d) {
+      SelectItem(d, 0);
+      Later([d] { test::ClickControl(d, 1); });
+    });
+    test::WhenModalShown([&](QWidget* e) {
+      auto* pictures = qobject_cast<QAbstractItemView*>(FindControl(e, 127));
+      shown = pictures->indexAt(QPoint(2, 2)).row();
+      pictures->verticalScrollBar()->setValue(20);
+      test::ClickControl(e, 1);
+    });
+    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 106); });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(shown, 12);
+    QCOMPARE(ReadChannelRecord(App().document, 1)->Picture(), 20);
+    QCOMPARE(App().channelDefaults.picture, 20);
   }
 
   void editorStepsThroughTheListWithNextAndPrevious() {
