@@ -128,10 +128,21 @@ class TestDocument : public QObject {
     QVERIFY(app.window()->close());
   }
 
-  void closingUnchangedAsksNothing() {
+  void exitClosesAnUnchangedDocumentWithoutAsking() {
     AppFixture app;
-    QVERIFY(app.window()->close());
+    app.Trigger(105);
+    QTRY_VERIFY(!app.window()->isVisible());
     QVERIFY(test::Messages().empty());
+  }
+
+  void exitWithChangesAndCancelKeepsTheProgram() {
+    AppFixture app;
+    Description()->setText("pending");
+    test::ScriptAnswers({Answer::Cancel});
+    app.Trigger(105);
+    QTRY_COMPARE(test::Messages().size(), size_t(1));
+    QVERIFY(app.window()->isVisible());
+    QCOMPARE(Description()->text(), QString("pending"));
   }
 
   void openAdoptsTheFileAndFollowsItsFolder() {
