@@ -60,6 +60,8 @@ TEST(ImportRun, OpeningAMissingFile) {
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0].text, "Error opening file: none.csv");
   EXPECT_EQ(out.messages[0].caption, "File error");
+  options.path = test::TestFolder("a-folder").string();
+  EXPECT_FALSE(OpenImportFile(options, file).ok);
   EXPECT_EQ(NoFileSelectedMessage(),
             (Message{"No file selected", "Import Error", Icon::Exclamation, Buttons::Ok}));
 }

@@ -146,6 +146,10 @@ TEST(MergeLoad, FromDisk) {
   ASSERT_EQ(missing.messages.size(), 1u);
   EXPECT_EQ(missing.messages[0], StopMessage("Cannot open file:\n" + (dir / "none.rdf").string()));
 
+  Outcome folder = LoadMergeFile(dir.string(), source);
+  ASSERT_EQ(folder.messages.size(), 1u);
+  EXPECT_EQ(folder.messages[0], StopMessage("Cannot open file:\n" + dir.string()));
+
   auto bytes = ForeignFile({{kUsed, 14652000, 14652000, 1000, "A", "B"}});
   test::WriteText(dir / "f.rdf", std::string(bytes.begin(), bytes.end()));
   ASSERT_TRUE(LoadMergeFile((dir / "f.rdf").string(), source).ok);

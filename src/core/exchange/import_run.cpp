@@ -39,14 +39,16 @@ Outcome OpenImportFile(const ImportOptions& options, ImportFile& file) {
   std::ifstream in;
   if (!std::filesystem::is_directory(options.path, ec))
     in.open(options.path, std::ios::binary);
-  std::ostringstream content;
-  if (in)
-    content << in.rdbuf();
-  if (!in || in.bad()) {
+  if (!in.is_open()) {
     return Outcome::Failure(
         ImportMessage("Error opening file: " + options.title, "File error", Icon::Stop));
   }
-  file.text = std::move(content).str();
+  try {
+    file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::bad_alloc&) {
+    file.text.clear();
+    return Outcome::Failure(ImportMessage("Out of Memory", "ERROR", Icon::Stop));
+  }
   file.lineCount = CountLines(file.text);
   return Outcome::Success();
 }

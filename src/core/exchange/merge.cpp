@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <new>
 
@@ -147,8 +148,11 @@ Outcome LoadMergeBytes(const std::string& path, std::span<const std::uint8_t> by
 
 Outcome LoadMergeFile(const std::string& path, MergeSource& source) {
   source = MergeSource{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(path, ec))
+    in.open(path, std::ios::binary);
+  if (!in.is_open())
     return Outcome::Failure(StopMessage("Cannot open file:\n" + path));
   std::uint8_t header[kHeaderSize];
   in.read(reinterpret_cast<char*>(header), kHeaderSize);
