@@ -54,6 +54,17 @@ wait_sim || true
 [ "$(grep -c "The port is no longer there" "$work/err")" -eq 1 ] || fail "lost device: $(cat "$work/err")"
 [ ! -e "$work/lost.rdf" ] || fail "a lost transfer wrote a file"
 
+# A port another program holds.
+start_sim send --image "$work/radio.img" --delay 5000
+"$bin/zq4m-cli" receive --port "$dev" -o "$work/first.rdf" 2>/dev/null & holder=$!
+sleep 0.5
+rc=0
+"$bin/zq4m-cli" receive --port "$dev" -o "$work/second.rdf" 2> "$work/err" || rc=$?
+kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true
+kill "$sim_pid" 2>/dev/null || true; wait_sim || true
+[ "$rc" -eq 1 ] || fail "held port: exit $rc"
+grep -qx "Com port error: $dev: Is already open." "$work/err" || fail "held port: $(cat "$work/err")"
+
 # A device that is not there.
 rc=0
 "$bin/zq4m-cli" receive --port /dev/zq4m-none -o "$work/x.rdf" 2> "$work/err" || rc=$?
