@@ -195,6 +195,28 @@ class TestHelp : public QObject {
     QVERIFY(HelpWindow()->isVisible());
     QCOMPARE(ShownFile(), QStringLiteral("settings.html"));
   }
+
+  // Help from a dialog opened over another modal dialog goes back to the one below when the top
+  // one closes, and the stack dialog's end does not take the viewer with it.
+  void helpFollowsNestedModalDialogs() {
+    QDialog outer;
+    outer.setModal(true);
+    outer.show();
+    auto* inner = new QDialog(&outer);
+    inner->setModal(true);
+    inner->show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), inner);
+    OpenHelpContext(inner, kHelpChannelEditor);
+    QCOMPARE(HelpWindow()->parentWidget(), inner);
+    inner->done(QDialog::Accepted);
+    delete inner;
+    QVERIFY(HelpWindow() != nullptr);
+    QTRY_COMPARE(HelpWindow()->parentWidget(), &outer);
+    QVERIFY(HelpWindow()->isVisible());
+    outer.done(QDialog::Rejected);
+    QTRY_COMPARE(HelpWindow()->parentWidget(), nullptr);
+    QVERIFY(HelpWindow()->isVisible());
+  }
 };
 
 QTEST_MAIN(TestHelp)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/app/help_window.h"
@@ -50,21 +51,23 @@ QPointer<HelpWindowImpl>& Viewer() {
 }
 
 // While a modal dialog is up, every other window is blocked; the viewer then becomes a window of
-// that dialog so it can be read and scrolled, and goes back to being a window of its own when the
-// dialog closes.
+// that dialog so it can be read and scrolled. When the dialog hides, the viewer leaves it at once
+// (a dialog on the stack is destroyed right after) and moves on to the modal dialog still up
+// under it, if any, or stays a window of its own.
+void MoveViewer(HelpWindowImpl* v, QWidget* host);
+
 class ModalHost : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Hide && Viewer() && Viewer()->parentWidget() == watched) {
-      HelpWindowImpl* v = Viewer();
-      const QRect geometry = v->geometry();
-      const bool visible = v->isVisible();
       watched->removeEventFilter(this);
-      v->setParent(nullptr, Qt::Window);
-      v->setGeometry(geometry);
-      if (visible)
-        v->show();
+      MoveViewer(Viewer(), nullptr);
+      QTimer::singleShot(0, Viewer(), [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (Viewer() && modal != nullptr && modal != Viewer()->parentWidget())
+          MoveViewer(Viewer(), modal);
+      });
     }
     return false;
   }
@@ -73,6 +76,17 @@ class ModalHost : public QObject {
 ModalHost& Host() {
   static ModalHost* host = new ModalHost(qApp);
   return *host;
+}
+
+void MoveViewer(HelpWindowImpl* v, QWidget* host) {
+  const QRect geometry = v->geometry();
+  const bool visible = v->isVisible();
+  v->setParent(host, Qt::Window);
+  v->setGeometry(geometry);
+  if (host != nullptr)
+    host->installEventFilter(&Host());
+  if (visible)
+    v->show();
 }
 
 HelpWindowImpl* ShowViewer(QWidget* owner) {
@@ -85,12 +99,8 @@ HelpWindowImpl* ShowViewer(QWidget* owner) {
     v = new HelpWindowImpl(nullptr);
     Viewer() = v;
   }
-  if (modal != nullptr && v->parentWidget() != modal) {
-    const QRect geometry = v->geometry();
-    v->setParent(modal, Qt::Window);
-    v->setGeometry(geometry);
-    modal->installEventFilter(&Host());
-  }
+  if (modal != nullptr && v->parentWidget() != modal)
+    MoveViewer(v, modal);
   v->show();
   v->raise();
   v->activateWindow();
