@@ -333,13 +333,14 @@ class ChannelEditorDialog : public QDialog {
     name_->installEventFilter(this);
   }
 
-  // Leaving the shift field checks it, unless OK, Next or Previous take the focus: they check it
-  // themselves and must not see a reset value after a message.
+  // Leaving the shift field checks it, unless OK, Next or Previous take the focus (they check it
+  // themselves and must not see a reset value after a message) or Cancel does (nothing is kept).
   void LeaveShift(Qt::FocusReason reason) {
     if (validating_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
       return;
     const QWidget* to = QApplication::focusWidget();
-    if (to != nullptr && (ControlId(to) == 1 || to == next_ || to == previous_ || to == shift_))
+    if (to != nullptr && (ControlId(to) == 1 || ControlId(to) == 2 || to == next_ ||
+                          to == previous_ || to == shift_))
       return;
     QTimer::singleShot(0, this, [this] {
       if (finished_)

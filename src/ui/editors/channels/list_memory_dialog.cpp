@@ -50,7 +50,7 @@ class MemoryListDialog : public QDialog {
     header_ = new ColumnHeader(list_, this);
     const int width = static_cast<int>(ColumnUnit(list_->font()) * 140) +
                       list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth();
-    list_->setMinimumSize(width, list_->fontMetrics().height() * 18);
+    list_->setMinimumSize(width, list_->fontMetrics().height() * 24);
     connect(list_, &QListView::doubleClicked, this, [this] { Apply(ListEdit(wc_, Selection())); });
 
     auto* listColumn = new QVBoxLayout;
