@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 #include <new>
-#include <sstream>
 
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
@@ -44,7 +43,17 @@ Outcome OpenImportFile(const ImportOptions& options, ImportFile& file) {
         ImportMessage("Error opening file: " + options.title, "File error", Icon::Stop));
   }
   try {
-    file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && in) {  // one read for a plain file
+      file.text.resize(static_cast<std::size_t>(size));
+      in.read(file.text.data(), size);
+      file.text.resize(static_cast<std::size_t>(in.gcount()));
+    } else {  // a pipe or a device: as it comes
+      in.clear();
+      file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
   } catch (const std::bad_alloc&) {
     file.text.clear();
     return Outcome::Failure(ImportMessage("Out of Memory", "ERROR", Icon::Stop));
