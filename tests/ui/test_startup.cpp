@@ -1,5 +1,9 @@
 // Start-up and the main window: the first run, a second start, the command-line file, the missing
 // picture bundle, the menu, the Defaults dialog and the About box.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -10,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
+#include <cstring>
 
 #include "core/document/profile.h"
 #include "support/app_fixture.h"
@@ -102,6 +107,28 @@ class TestStartup : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
     QCOMPARE(second.exitCode(), 255);  // -1
     QVERIFY(TheMainWindow()->isVisible());
+    StopProgram();
+  }
+
+  void aNameLeftByACrashedProgramIsTakenOver() {
+    ConfigDir config;
+    config.Write(QuietSettings(config.dir.path()));
+    // What a crash leaves: a bound socket under the name with no program behind it.
+    const QByteArray stale = QDir::temp().filePath(SingleInstanceName()).toLocal8Bit();
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, stale.constData(), sizeof addr.sun_path - 1);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(stale)));
+    QCOMPARE(StartProgram({}), std::optional<int>());
+    QProcess second;
+    second.start(QString(ZQ4M_BIN_DIR) + "/zq4m", {});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitCode(), 255);
     StopProgram();
   }
 

@@ -147,6 +147,10 @@ StartupStepRegistration::StartupStepRegistration(StartupStep step, StartupHandle
   Steps()[step].push_back(std::move(handler));
 }
 
+QString SingleInstanceName() {
+  return SingleInstance::Name();
+}
+
 QString ConfigFolder() {
   QString folder = qEnvironmentVariable("ZQ4M_CONFIG_DIR");
   if (folder.isEmpty())

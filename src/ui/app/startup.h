@@ -34,6 +34,9 @@ QString ConfigFolder();
 // The initial data folder of a first run: the user's documents folder.
 QString DocumentsFolder();
 
+// The single-instance name of this configuration folder.
+QString SingleInstanceName();
+
 // Runs the start-up up to the event loop. Empty when the program runs on; otherwise the exit
 // code (-1 another instance was raised, 0 the bundle is missing).
 std::optional<int> StartProgram(const QStringList& args);
