@@ -298,6 +298,72 @@ class TestLinkDialogs : public QObject {
     QVERIFY(text.contains("ComDevice=/dev/ttyUSB1"));
   }
 
+  void setupPortWithoutASelectionSaysInvalidPort() {
+    CableRig rig(RadioSim::Receiver());
+    test::ScriptAnswers({Answer::Ok});
+    test::WhenModalShown([](QWidget* d) {
+      qobject_cast<QComboBox*>(FindControl(d, 101))->setCurrentIndex(-1);
+      test::ClickControl(d, 1);
+      QVERIFY(d->isVisible());  // the dialog stays
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(108, nullptr));
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(test::Messages()[0].text, std::string("Invalid Port"));
+    QVERIFY(App().port.IsOpen());  // Cancel leaves the open port alone
+  }
+
+  void portOpensAtStartWithTheSavedDevice() {
+    CableRig rig(RadioSim::Receiver());
+    App().port.Close();
+    rig.cable->SetOpenResult("/dev/ttyUSB1", link::OpenStatus{link::OpenStatus::InUse, 16});
+    App().settings.com = 2;
+    App().settings.comDevice = "/dev/ttyUSB1";
+    OpenPortAtStart(nullptr);
+    QVERIFY(!App().port.IsOpen());
+    QCOMPARE(test::Messages().size(), std::size_t(1));
+    QCOMPARE(test::Messages()[0], (Message{"COM2 (/dev/ttyUSB1): Is already open.",
+                                           "Com port error", Icon::None, Buttons::Ok}));
+    test::ClearMessages();
+    App().settings.comDevice = "/dev/ttyUSB0";
+    OpenPortAtStart(nullptr);
+    QVERIFY(App().port.IsOpen());
+    QCOMPARE(rig.cable->OpenedDevice(), std::string("/dev/ttyUSB0"));
+    QVERIFY(test::Messages().empty());
+    // A number without a device (an old settings file) opens nothing and says nothing.
+    App().port.Close();
+    App().settings.comDevice.clear();
+    OpenPortAtStart(nullptr);
+    QVERIFY(!App().port.IsOpen());
+    QVERIFY(test::Messages().empty());
+  }
+
+  void browseTemplateChangesAndSavesTheTemplate() {
+    CableRig rig(RadioSim::Receiver());
+    const QString picked = folder_.filePath("Other.tpl");
+    test::ScriptFiles({picked});
+    QString before, after;
+    test::WhenModalShown([&](QWidget* d) {
+      before = qobject_cast<QLabel*>(FindControl(d, 104))->text();
+      test::ClickControl(d, 103);
+      after = qobject_cast<QLabel*>(FindControl(d, 104))->text();
+      test::ClickControl(d, 2);
+    });
+    RunCommand(107, nullptr);
+    QCOMPARE(before, QString());
+    QCOMPARE(after, QString("Other.tpl"));
+    QCOMPARE(test::FileDialogs().size(), std::size_t(1));
+    const FileDialogRequest& r = test::FileDialogs()[0].request;
+    QCOMPARE(r.title, QString("Select Radio Template File"));
+    QCOMPARE(r.filters.size(), std::size_t(2));
+    QCOMPARE(r.filters[0].name, QString("Template Files (*.tpl)"));
+    QCOMPARE(r.defaultExtension, QString("tpl"));
+    QFile ini(folder_.filePath("Orvik.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains(("TemplateFile=" + picked).toUtf8()));
+    QVERIFY(rig.cable->Transmitted().empty());
+  }
+
   void getDataWithoutPortAndSetupCancelledDoesNothing() {
     CableRig rig(RadioSim::Sender(RadioImage()));
     App().port.Close();
