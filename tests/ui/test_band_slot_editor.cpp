@@ -56,6 +56,29 @@ class TestBandSlotEditor : public QObject {
     App().workingCopy = App().document;
   }
 
+  void eachBandItemOpensItsSlot_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("VFO A MW") << 113 << "Edit VFO MW";
+    QTest::newRow("VFO A Act2") << 122 << "Edit VFO Act2";
+    QTest::newRow("VFO B 6m") << 127 << "Edit VFO 6m";
+    QTest::newRow("VFO B U Ham") << 129 << "Edit VFO U Ham";
+    QTest::newRow("Home MW") << 133 << "Edit Home MW";
+    QTest::newRow("Home Act2") << 142 << "Edit Home Act2";
+  }
+  void eachBandItemOpensItsSlot() {
+    QFETCH(int, id);
+    QFETCH(QString, title);
+    QString shown;
+    test::WhenModalShown([&](QWidget* d) {
+      shown = d->windowTitle();
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(id, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(shown, title);
+  }
+
   void vfoSlotIsEditedAndTheActiveChannelFollows() {
     // The radio is on VFO B in the U Ham band.
     App().document.Img(img::kOperatingMode) = 1;
