@@ -96,6 +96,7 @@ TEST(ImportRun, HeaderOfAnEmptyFileCannotBeRead) {
   ASSERT_TRUE(OpenImportFile(options, file).ok);
   ImportMapping mapping;
   Outcome m = PrepareImportMapping(file, options, mapping);
+  EXPECT_TRUE(m.ok);  // the mapping dialog still opens
   ASSERT_EQ(m.messages.size(), 1u);
   EXPECT_EQ(m.messages[0].text, "Error reading file");
   EXPECT_EQ(m.messages[0].caption, "File Read Error");

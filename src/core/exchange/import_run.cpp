@@ -75,8 +75,9 @@ Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& option
     if (lines.Next(raw)) {
       MatchHeaderLine(RadioLine(raw, scratch), options, mapping.map);
     } else {
-      outcome =
-          Outcome::Failure(ImportMessage("Error reading file", "File Read Error", Icon::Stop));
+      // The dialog stays usable with empty lists.
+      outcome.messages.push_back(
+          ImportMessage("Error reading file", "File Read Error", Icon::Stop));
     }
   }
   if (lines.Next(raw)) {

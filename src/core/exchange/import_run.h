@@ -43,7 +43,7 @@ struct ImportMapping {
 };
 
 // Fills `mapping` from the file. With headers and no first line: "Error reading file", caption
-// "File Read Error" (the lists stay empty, the dialog goes on).
+// "File Read Error" (a success: the lists stay empty, the dialog goes on).
 Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& options,
                              ImportMapping& mapping);
 
