@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channel_fixture.h"
 #include "core/document/new_document.h"
@@ -26,14 +27,24 @@ inline std::unique_ptr<RadioDataFile> WideRadio() {
   return f;
 }
 
-// A fresh folder for one test's files, its own even when tests run side by side.
+// A fresh folder for one test's files, its own even when tests run side by side; removed when
+// the test program ends.
 inline std::filesystem::path TestFolder(const std::string& name) {
+  struct Folders {
+    std::vector<std::filesystem::path> made;
+    ~Folders() {
+      std::error_code ec;
+      for (const auto& dir : made) std::filesystem::remove_all(dir, ec);
+    }
+  };
+  static Folders folders;
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   auto dir = std::filesystem::temp_directory_path() /
              ("zq4-exchange-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "." +
               test->name() + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  folders.made.push_back(dir);
   return dir;
 }
 
