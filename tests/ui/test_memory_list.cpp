@@ -126,7 +126,8 @@ class TestMemoryList : public QObject {
       SelectItem(d, 1);
       ControlKey(d, Qt::Key_C);
       SelectItem(d, 9);
-      ControlKey(d, Qt::Key_V);  // channel 10 becomes a copy of channel 2
+      // Control still held from the copy: no new Control key press.
+      QTest::keyClick(List(d), Qt::Key_V, Qt::ControlModifier);  // channel 10 = copy of channel 2
       SelectItem(d, 3);
       test::ClickControl(d, 108);  // Delete channel 4
       SelectItem(d, 1);

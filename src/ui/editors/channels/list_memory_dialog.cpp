@@ -108,6 +108,10 @@ class MemoryListDialog : public QDialog {
       char character = 0;
       if (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
         character = static_cast<char>('a' + (key->key() - Qt::Key_A));
+      // A letter typed while Control is still held counts as armed too, so Ctrl+C, then Ctrl+V
+      // without letting go of Control works (the Control key does not repeat here).
+      if (!control && (key->modifiers() & Qt::ControlModifier))
+        state_.controlArmed = true;
       const ListKeyResult r = ListKeyPressed(
           wc_, state_, Selection(), control ? ListKey::Control : ListKey::Other, character);
       if (r.handled) {
