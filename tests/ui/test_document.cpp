@@ -1,5 +1,6 @@
 // The document's lifecycle in the main window: New, Open, Save, Save As and closing, with the
 // unsaved-changes question, the main view's change detection and both defaults buttons.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -267,6 +268,34 @@ class TestDocument : public QObject {
     QCOMPARE(test::FileBytes(app.Path("out/net.rdf")).size(), 21282);
     QCOMPARE(App().doc.dataDir, app.Path("out").toStdString());
     QVERIFY(!App().doc.changed && !App().doc.untitled);
+  }
+
+  // Every field of the table reaches its own byte or bit through its own control, and back.
+  void everyFieldIsWiredToItsPlace() {
+    AppFixture app;
+    for (const FieldRow& row : MainViewTables().fields) {
+      NewDocument();
+      const RadioDataFile before = App().document;
+      FieldValue shown = ShowField(row, before.Image());
+      const int count = row.kind == FieldKind::CheckBit ? 2 : row.count;
+      FieldValue next{(shown.index + 1) % count, {}};
+      if (row.kind == FieldKind::List)
+        Control<QComboBox>(row.control)->setCurrentIndex(next.index);
+      else if (row.kind == FieldKind::CheckBit)
+        Control<QAbstractButton>(row.control)->click();
+      else
+        Control<QAbstractButton>(row.control + next.index)->click();
+      SyncMainView();
+      RadioDataFile expected = before;
+      StoreField(row, next, expected.Image());
+      QVERIFY2(App().document == expected, qPrintable(QString("control %1").arg(row.control)));
+      QVERIFY(App().doc.changed);
+      // Shown back from the document, the control holds the stored value.
+      App().workingCopy = App().document = before;
+      RefreshMainView();
+      SyncMainView();
+      QVERIFY2(App().document == before, qPrintable(QString("control %1").arg(row.control)));
+    }
   }
 
   void touchingAFieldEnablesTheButtonsButChangesNothing() {

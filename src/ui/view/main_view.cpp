@@ -43,6 +43,8 @@ class MainViewWidget : public QWidget {
   // Field values to and from the controls.
   FieldValue Read(const FieldRow& row) const {
     FieldValue v;
+    if (!HasControls(row))
+      return v;
     switch (row.kind) {
       case FieldKind::List:
         v.index = Combo(row.control)->currentIndex();
@@ -63,6 +65,8 @@ class MainViewWidget : public QWidget {
   }
 
   void Show(const FieldRow& row, const FieldValue& v) {
+    if (!HasControls(row))
+      return;
     switch (row.kind) {
       case FieldKind::List:
         Combo(row.control)->setCurrentIndex(v.index);
@@ -110,6 +114,14 @@ class MainViewWidget : public QWidget {
   }
 
  private:
+  bool HasControls(const FieldRow& row) const {
+    const int n =
+        row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit ? row.count : 1;
+    for (int i = 0; i < n; ++i)
+      if (!controls_.value(row.control + i))
+        return false;
+    return n == 1 || groups_.contains(row.control);
+  }
   QComboBox* Combo(int id) const { return static_cast<QComboBox*>(controls_.value(id)); }
   QAbstractButton* Button(int id) const {
     return static_cast<QAbstractButton*>(controls_.value(id));
