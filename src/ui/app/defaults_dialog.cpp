@@ -50,6 +50,10 @@ class DefaultsDialog : public QDialog {
     setWindowTitle(tr("Defaults"));
     const DefaultsFlags& flags = App().settings.flags;
     auto* top = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        tr("Your defaults are the values you keep with Save as Defaults in the main window\n"
+           "and in the settings dialogs. Choose where they are put in by themselves."));
+    top->addWidget(intro);
     auto add = [&](QVBoxLayout* into, const Box& b) {
       auto* c = new QCheckBox(tr(b.text));
       SetControlId(c, b.id);
