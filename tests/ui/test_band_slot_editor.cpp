@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "core/document/new_document.h"
@@ -14,6 +15,7 @@
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
+#include "ui/app/help.h"
 #include "ui/app/resources.h"
 
 using namespace zq4;
@@ -54,6 +56,22 @@ class TestBandSlotEditor : public QObject {
     ResetApp();
     InitNewDocument(App().document);
     App().workingCopy = App().document;
+  }
+
+  void helpButtonOpensItsTopic() {
+    SetHelpFolder(QStringLiteral(ZQ4M_BIN_DIR "/help"));
+    QString page;
+    test::WhenModalShown([&](QWidget* d) {
+      test::ClickControl(d, 9);
+      auto* browser = HelpWindow() ? HelpWindow()->findChild<QTextBrowser*>() : nullptr;
+      page = browser ? browser->source().fileName() : QString();
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(113, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(!page.isEmpty());
+    QCOMPARE(page, HelpTopicFile(111));
+    QuitHelp();
   }
 
   void eachBandItemOpensItsSlot_data() {

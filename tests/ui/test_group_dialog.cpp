@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "core/document/new_document.h"
@@ -13,6 +14,7 @@
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
+#include "ui/app/help.h"
 #include "ui/app/resources.h"
 
 using namespace zq4;
@@ -57,6 +59,22 @@ class TestGroupDialog : public QObject {
     for (int n : {2, 3, 221}) Use(App().document, n);
     App().document.Img(img::kCurrentGroup) = 4;
     App().workingCopy = App().document;
+  }
+
+  void helpButtonOpensItsTopic() {
+    SetHelpFolder(QStringLiteral(ZQ4M_BIN_DIR "/help"));
+    QString page;
+    test::WhenModalShown([&](QWidget* d) {
+      test::ClickControl(d, 9);
+      auto* browser = HelpWindow() ? HelpWindow()->findChild<QTextBrowser*>() : nullptr;
+      page = browser ? browser->source().fileName() : QString();
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(111, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(!page.isEmpty());
+    QCOMPARE(page, HelpTopicFile(120));
+    QuitHelp();
   }
 
   void membersAreAddedSwitchedAndSaved() {

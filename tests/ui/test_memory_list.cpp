@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
+#include "ui/app/help.h"
 #include "ui/app/resources.h"
 
 using namespace zq4;
@@ -247,6 +249,32 @@ class TestMemoryList : public QObject {
                                               "Memory channel 1 must always be programmed",
                                               "Cancel all changes to memory channels?"}));
     QVERIFY(App().document == before);
+  }
+
+  void helpButtonsOpenTheirTopics() {
+    SetHelpFolder(QStringLiteral(ZQ4M_BIN_DIR "/help"));
+    QStringList pages;
+    auto page = [&pages] {
+      auto* browser = HelpWindow() ? HelpWindow()->findChild<QTextBrowser*>() : nullptr;
+      pages << (browser ? browser->source().fileName() : QString());
+    };
+    test::WhenModalShown([&](QWidget* d) {
+      test::ClickControl(d, 9);
+      page();
+      SelectItem(d, 1);
+      Later([d] { test::ClickControl(d, 1); });
+    });
+    test::WhenModalShown([&](QWidget* e) {
+      test::ClickControl(e, 9);
+      page();
+      test::ClickControl(e, 2);
+    });
+    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(pages, (QStringList{HelpTopicFile(106), HelpTopicFile(107)}));
+    QVERIFY(!HelpTopicFile(106).isEmpty() && HelpTopicFile(106) != HelpTopicFile(107));
+    QuitHelp();
   }
 
   void thePictureIsTheTopItemOfThePictureList() {
