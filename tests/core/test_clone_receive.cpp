@@ -118,6 +118,10 @@ struct FailureCase {
   bool abortOnCancel;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ReceiveFailure : public ::testing::TestWithParam<FailureCase> {};
 
 void RunUntilQuestion(const FailureCase& c, ReceiveRig& rig, LinkStep& step) {

@@ -131,6 +131,10 @@ struct SendFailure {
   std::size_t sentBeforeQuestion;  // bytes the program had written
 };
 
+void PrintTo(const SendFailure& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SendFailureRow : public ::testing::TestWithParam<SendFailure> {};
 
 TEST_P(SendFailureRow, AsksAndGoesBackToIdleOrEnds) {

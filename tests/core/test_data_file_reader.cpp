@@ -35,6 +35,10 @@ struct RefusedCase {
   std::string text;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class DataFileRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(DataFileRefused, WithItsMessage) {

@@ -18,6 +18,10 @@ struct Case {
   bool changed;    // expected Changed afterwards (it starts clear)
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WorkingCopyModes : public testing::TestWithParam<Case> {};
 
 TEST_P(WorkingCopyModes, CommitsByModeAndLeavesBothBuffersEqual) {
