@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/document/new_document.h"
+#include "core/link/clone_receive.h"
 #include "core/link/port_setup.h"
+#include "core/link/radio_commands.h"
 #include "qtport/link_driver.h"
 
 namespace zq4::cli {
@@ -148,6 +151,44 @@ bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, i
   }
   if (driver.Running())
     loop.exec();
+  return ok;
+}
+
+int TakeReceiveArguments(const CliCommand& command, const Args& args, const char* outName,
+                         LinkOptions& options, std::string& out) {
+  std::string problem;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (TakeLinkOption(args, i, options, problem)) {
+      if (!problem.empty())
+        return UsageError(command, problem);
+    } else if (args[i] == "-o" && i + 1 < args.size()) {
+      out = args[++i];
+    } else {
+      return UsageError(command, "unexpected argument '" + args[i] + "'");
+    }
+  }
+  if (options.port.empty())
+    return UsageError(command, "--port DEV is missing");
+  if (out.empty())
+    return UsageError(command, std::string("-o ") + outName + " is missing");
+  return kExitOk;
+}
+
+bool ReceiveNewDocument(ProgramState& state, const LinkOptions& options,
+                        const std::function<bool()>& received) {
+  InitNewDocument(state.document);
+  state.workingCopy = state.document;
+  auto backend = std::make_shared<qtport::QtSerialBackend>();
+  if (!OpenLinkPort(state.port, backend, options.port))
+    return false;
+  bool ok = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {
+    link::CloneReceive machine(state.port, wc.Image());
+    machine.Start();
+    if (!RunTransfer(machine, backend.get(), options.retries))
+      return false;
+    return !received || received();
+  });
+  state.port.Close();
   return ok;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "core/document/program_state.h"
 #include "core/link/comm_port.h"
 #include "core/link/link_step.h"
 #include "qtport/qt_serial_backend.h"
@@ -34,5 +35,16 @@ bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBa
 // question whose answer left it idle, while retries last.
 bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
                  const std::function<link::LinkStep()>& press = nullptr);
+
+// The arguments of receive and template: --port DEV, -o OUT and --retries N (`outName` names OUT
+// in the usage error). kExitOk when all are there, else the usage error's status after printing it.
+int TakeReceiveArguments(const CliCommand& command, const Args& args, const char* outName,
+                         LinkOptions& options, std::string& out);
+
+// Get data from the radio: a new document in `state`, the port of --port opened, the image
+// received into the WorkingCopy, the port closed. `received` runs on the complete image before it
+// becomes the Document and may still refuse it (template writes its file there).
+bool ReceiveNewDocument(ProgramState& state, const LinkOptions& options,
+                        const std::function<bool()>& received = nullptr);
 
 }  // namespace zq4::cli
