@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/exchange/import_parse.h"
+#include "core/model/channel_text.h"
 
 namespace zq4 {
 
@@ -33,6 +36,44 @@ TEST(ParseImportFrequency, MegahertzKilohertzAndBadText) {
       {"146.520000", 1465200},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseImportFrequency(c.text), c.value) << c.text;
+}
+
+// An imported field reads as a typed frequency does; only the length that counts and the range
+// of the answer differ.
+TEST(ParseImportFrequency, ReadsAsTheEditorsFrequencyParser) {
+  const char* same[] = {
+      "146.52",  "146.520 MHz", "0.6",     "600K",    "600 kHz",  "146520",
+      "5",       "-146.52",     "",        "abc",     "145.0125", "145.01256",
+      "12.5K",   "145.230-",    "145.+52", "145.-5",  "145. 52",  "145.\t5",
+      "145. -5", "  +146.5",    "146.5x2", "1.6 mhz", "9999",     "10000",
+      "145.",    ".5",          "K5",      "5M.5",    "146.94-",  "0.0001",
+      "0.00009", "1.2.3",
+  };
+  for (const char* text : same)
+    EXPECT_EQ(ParseImportFrequency(text), static_cast<std::uint32_t>(ParseFrequency(text)))
+        << '"' << text << '"';
+
+  struct Case {
+    std::string text;
+    std::uint32_t imported;
+    std::int32_t typed;
+  } differ[] = {
+      // 17 characters count in a field, 20 in a typed text.
+      {std::string(16, ' ') + "1", 10000, 10000},
+      {std::string(17, ' ') + "1", 0, 10000},
+      {std::string(19, ' ') + "1", 0, 10000},
+      {std::string(20, ' ') + "1", 0, 0},
+      // A field takes what fits 32 bits unsigned and gives 0 beyond; a typed text is bounded.
+      {"429496729", 4294967290u, 2147483647},
+      {"429496.7295", 4294967295u, 2147483647},
+      {"429496730", 0, 2147483647},
+  };
+  for (const auto& c : differ) {
+    EXPECT_EQ(ParseImportFrequency(c.text), c.imported) << '"' << c.text << '"';
+    EXPECT_EQ(ParseFrequency(c.text), c.typed) << '"' << c.text << '"';
+  }
+  // The blank after the point is skipped as before a number; the digits then make the fraction.
+  EXPECT_EQ(ParseFrequency("145. 52"), 1455200);
 }
 
 TEST(ParseDuplexCode, OneCharacterCodes) {

@@ -7,25 +7,6 @@
 
 namespace zq4 {
 
-int Atoi(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    negative = text[i++] == '-';
-  long long n = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    n = n * 10 + (text[i] - '0');
-    if (n > 2147483648LL)
-      n = 2147483648LL;  // atoi has no answer past int; keep it bounded
-  }
-  if (negative)
-    n = -n;
-  if (n > 2147483647LL)
-    n = 2147483647LL;
-  return static_cast<int>(n);
-}
-
 namespace {
 
 std::span<const std::uint8_t> Bytes(std::span<const std::uint8_t, kImageSize> image,
@@ -46,7 +27,8 @@ FieldValue ShowField(const FieldRow& row, std::span<const std::uint8_t, kImageSi
   switch (row.kind) {
     case FieldKind::List: {
       int stored = byte;
-      if (row.zeroAbove >= 0 && stored > row.zeroAbove) stored = 0;
+      if (row.zeroAbove >= 0 && stored > row.zeroAbove)
+        stored = 0;
       int index = stored - row.bias;
       v.index = index >= 0 && index < row.count ? index : -1;
       break;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/leading_integer.h"  // Atoi, the conversion of the number fields
 #include "core/common/message.h"
 #include "core/model/radio_data_file.h"
 
@@ -75,8 +76,5 @@ struct FieldsStore {
 // Stores the values in table order and stops at the first refusal; rows before it are stored.
 FieldsStore StoreFields(std::span<const FieldRow> rows, std::span<const FieldValue> values,
                         std::span<std::uint8_t, kImageSize> image);
-
-// The standard atoi conversion: leading white space, an optional sign, then decimal digits.
-int Atoi(std::string_view text);
 
 }  // namespace zq4

@@ -1,54 +1,16 @@
 #include "core/exchange/import_parse.h"
 
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <string>
 
+#include "core/common/leading_integer.h"
+#include "core/model/channel_text.h"
 #include "core/model/code_tables.h"
 
 namespace zq4 {
 
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-std::int64_t LeadingDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    negative = text[i++] == '-';
-  std::int64_t value = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    if (value < 100000000000LL)
-      value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
-namespace {
-
-// The fraction after the point: its leading blanks and sign as above, then the run of digits,
-// padded with zeros to four digits and cut to four.
-std::int64_t FractionNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    negative = text[i++] == '-';
-  std::int64_t value = 0;
-  int digits = 0;
-  for (; digits < 4 && i < text.size() && IsDigit(text[i]); ++digits, ++i) {
-    value = value * 10 + (text[i] - '0');
-  }
-  for (; digits < 4; ++digits) value *= 10;
-  return negative ? -value : value;
-}
 
 constexpr std::array<std::int64_t, 6> kStandardShifts = {6000, 10000, 16000, 30000, 50000, 76000};
 
@@ -67,31 +29,8 @@ std::uint32_t DefaultOffset(std::uint32_t rx) {
 }  // namespace
 
 std::uint32_t ParseImportFrequency(std::string_view field) {
-  std::string text(field.substr(0, 17));
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::string_view t = text;
-  bool kHz = false;
-  if (auto k = t.find('K'); k != std::string_view::npos) {
-    t = t.substr(0, k);
-    kHz = true;
-  }
-  if (auto m = t.find('M'); m != std::string_view::npos)
-    t = t.substr(0, m);
-  std::string_view fraction;
-  bool hasFraction = false;
-  if (auto p = t.find('.'); p != std::string_view::npos) {
-    fraction = t.substr(p + 1);
-    t = t.substr(0, p);
-    hasFraction = true;
-  }
-  std::int64_t whole = LeadingDecimal(t);
-  std::int64_t part = hasFraction ? FractionNumber(fraction) : 0;
-  if (whole < 0 || part < 0)
-    whole = part = 0;
-  if (part == 0 && whole > 9999)
-    kHz = true;
-  std::int64_t result = kHz ? whole * 10 : whole * 10000 + part;
-  return result > 0xFFFFFFFFLL ? 0 : static_cast<std::uint32_t>(result);
+  const std::int64_t value = ParseFrequencyUnbounded(field.substr(0, 17));
+  return value > 0xFFFFFFFFLL ? 0 : static_cast<std::uint32_t>(value);
 }
 
 int ParseDuplexCode(std::string_view text) {
@@ -120,13 +59,13 @@ int ParseDuplexCode(std::string_view text) {
 
 std::uint16_t ParseToneNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && !IsDigit(text[i])) ++i;
+  while (i < text.size() && !IsDecimalDigit(text[i])) ++i;
   std::uint32_t value = 0;
   while (i < text.size()) {
-    if (IsDigit(text[i])) {
+    if (IsDecimalDigit(text[i])) {
       value = (value * 10 + static_cast<std::uint32_t>(text[i] - '0')) & 0xFFFF;
       ++i;
-    } else if (text[i] == '.' && i + 1 < text.size() && IsDigit(text[i + 1])) {
+    } else if (text[i] == '.' && i + 1 < text.size() && IsDecimalDigit(text[i + 1])) {
       ++i;  // the point of 88.5 (the character before it is a digit)
     } else {
       break;
@@ -187,7 +126,7 @@ ImportRecord ParseImportRecord(std::string_view line, const FieldMap& map, Field
         r.duplex = static_cast<std::uint8_t>(ParseDuplexCode(text));
         break;
       case kDefTone:
-        if (!text.empty() && IsDigit(text[0])) {
+        if (!text.empty() && IsDecimalDigit(text[0])) {
           r.toneMode =
               text[0] >= '1' && text[0] <= '3' ? static_cast<std::uint8_t>(text[0] - '0') : 0;
         } else if (text.starts_with("ED")) {

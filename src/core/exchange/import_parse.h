@@ -12,13 +12,9 @@
 namespace zq4 {
 
 // A frequency or offset text in MHz ("146.52", "146.520 MHz", "0.6") or kHz ("600K", "146520")
-// in 100 Hz units; 0 when it does not parse or is negative.
+// in 100 Hz units, read as a typed frequency is (ParseFrequency) from the first 17 characters of
+// the field; 0 when it does not parse, is negative or does not fit 32 bits.
 std::uint32_t ParseImportFrequency(std::string_view text);
-
-// The decimal number at the start of a text as typed into a number field: leading blanks and one
-// sign allowed, reading stops at the first other character; 0 when it does not begin with a
-// number. Saturates far beyond any channel number instead of overflowing.
-std::int64_t LeadingDecimal(std::string_view text);
 
 // 0 simplex, 1 minus, 2 plus, 3 split from a one-character duplex text; anything longer, or an
 // empty text, gives 0.

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 
+#include "core/common/leading_integer.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
 #include "core/model/band_plan.h"
@@ -161,7 +162,7 @@ Outcome StoreImportSelection(RadioDataFile& workingCopy, const ImportSelection& 
                              bool nineKhzMode, std::size_t* stored) {
   if (stored)
     *stored = 0;
-  std::int64_t start = LeadingDecimal(startText);
+  std::int64_t start = LeadingInteger(startText);
   if (start < 1) {
     return Outcome::Failure(
         ImportMessage("Illegal Start Channel", kImportErrorCaption, Icon::Exclamation));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/common/leading_integer.h"
 #include "core/model/band_plan.h"
 #include "core/model/channel_codec.h"
 #include "core/model/channel_record.h"
@@ -19,27 +20,6 @@ std::string Printf(const char* format, Args... args) {
   char buf[64];
   const int len = std::snprintf(buf, sizeof buf, format, args...);
   return std::string(buf, static_cast<std::size_t>(std::clamp(len, 0, int(sizeof buf) - 1)));
-}
-
-bool IsCSpace(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The leading integer of a text, as a C library conversion reads it; saturates far beyond any
-// frequency instead of overflowing.
-std::int64_t LeadingInteger(std::string_view t) {
-  std::size_t i = 0;
-  while (i < t.size() && IsCSpace(t[i])) ++i;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-    negative = t[i++] == '-';
-  std::int64_t v = 0;
-  for (; i < t.size() && IsDigit(t[i]); ++i)
-    v = std::min<std::int64_t>(v * 10 + (t[i] - '0'), 1e12);
-  return negative ? -v : v;
 }
 
 }  // namespace
@@ -60,10 +40,8 @@ std::string FormatFrequency(std::int32_t f) {
   return Printf("%3ld.%04ld", static_cast<long>(f / 10000), static_cast<long>(f % 10000));
 }
 
-std::int32_t ParseFrequency(std::string_view text) {
-  std::string t(text.substr(0, std::min<std::size_t>(text.size(), 20)));
-  if (auto nul = t.find('\0'); nul != std::string::npos)
-    t.resize(nul);
+std::int64_t ParseFrequencyUnbounded(std::string_view text) {
+  std::string t(text.substr(0, text.find('\0')));
   for (char& c : t)
     if (c >= 'a' && c <= 'z')
       c = static_cast<char>(c - 'a' + 'A');
@@ -75,25 +53,28 @@ std::int32_t ParseFrequency(std::string_view text) {
   std::int64_t whole = 0, fraction = 0;
   if (auto dot = t.find('.'); dot != std::string::npos) {
     whole = LeadingInteger(std::string_view(t).substr(0, dot));
-    const std::string_view after = std::string_view(t).substr(dot + 1);
+    std::string_view after = std::string_view(t).substr(dot + 1);
+    while (!after.empty() && IsCBlank(after.front())) after.remove_prefix(1);
     if (!after.empty() && (after[0] == '-' || after[0] == '+')) {
       fraction = -1;  // a signed fraction reads as unreadable
     } else {
-      std::string digits;
-      for (std::size_t i = 0; i < after.size() && IsDigit(after[i]) && digits.size() < 4; ++i)
-        digits += after[i];
-      digits.resize(4, '0');
-      fraction = LeadingInteger(digits);
+      int digits = 0;
+      for (; digits < 4 && digits < static_cast<int>(after.size()) && IsDecimalDigit(after[digits]);
+           ++digits)
+        fraction = fraction * 10 + (after[digits] - '0');
+      for (; digits < 4; ++digits) fraction *= 10;
     }
   } else {
     whole = LeadingInteger(t);
   }
   if (whole < 0 || fraction < 0)
     whole = fraction = 0;
-  const std::int64_t v =
-      (khz || (fraction == 0 && whole > 9999)) ? whole * 10 : whole * 10000 + fraction;
-  return static_cast<std::int32_t>(
-      std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+  return (khz || (fraction == 0 && whole > 9999)) ? whole * 10 : whole * 10000 + fraction;
+}
+
+std::int32_t ParseFrequency(std::string_view text) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(
+      ParseFrequencyUnbounded(text.substr(0, 20)), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string FormatShift(std::int32_t s) {

@@ -22,12 +22,18 @@ std::string FormatFrequency(std::int32_t f);
 
 // A typed frequency in 100 Hz units; 0 for an empty or unreadable text. At most the first 20
 // characters count, in any letter case. A "K" marks kHz and ends the number, an "M" ends it too.
-// Before a ".", the text is read as a C integer (leading blanks and a sign allowed); after it, the
-// run of digits right after the point, padded with "0" and cut to four digits, is the fraction
-// (so "145.230-" is 145.2300 MHz); a sign right after the point, or a negative whole part, gives
-// 0. A kHz text, or a whole number above 9999 without a fraction, is kHz ("600 kHz" gives 6000,
+// Before a ".", the text is read as a C integer (leading blanks and a sign allowed); after it,
+// past any blanks, the run of digits, padded with "0" and cut to four digits, is the fraction (so
+// "145.230-" is 145.2300 MHz); a sign right after the point, or a negative whole part, gives 0.
+// A kHz text, or a whole number above 9999 without a fraction, is kHz ("600 kHz" gives 6000,
 // "146520" gives 1465200); anything else is MHz ("146.52" gives 1465200, "99" gives 990000).
+// Values beyond 32 bits are bounded to the largest one.
 std::int32_t ParseFrequency(std::string_view text);
+
+// The same reading of the whole text, whatever its length (a zero byte ends it), without the
+// 32-bit bound: for fields with their own length and range, such as the frequencies of an
+// imported line.
+std::int64_t ParseFrequencyUnbounded(std::string_view text);
 
 // "600 kHz" for whole 10 kHz up to 999 kHz, "5 MHz" for whole MHz, otherwise MHz with three
 // decimals of whole kHz ("1.600 MHz", "1.005 MHz").
