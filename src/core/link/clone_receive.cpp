@@ -3,8 +3,7 @@
 namespace zq4::link {
 
 void CloneReceive::Start() {
-  done_ = false;
-  problem_ = Problem::None;
+  Begin();
   Restart();
 }
 
@@ -19,7 +18,7 @@ void CloneReceive::Restart() {
 }
 
 LinkStep CloneReceive::Tick() {
-  if (done_ || problem_ != Problem::None)
+  if (Halted())
     return LinkStep::Go();
   if (state_ == State::ReceiveBlocks) {
     if (timeout_ == 0)
@@ -30,20 +29,9 @@ LinkStep CloneReceive::Tick() {
 }
 
 LinkStep CloneReceive::Notify() {
-  if (done_ || problem_ != Problem::None)
+  if (Halted())
     return LinkStep::Go();
   return Finish(Step());
-}
-
-LinkStep CloneReceive::Finish(LinkStep step) {
-  if (port_.DeviceLost() && step.action != LinkAction::Succeeded) {
-    problem_ = Problem::None;
-    step = LinkStep::Failure(port_.LostMessage());
-  }
-  if (step.action == LinkAction::Succeeded || step.action == LinkAction::Failed)
-    done_ = true;
-  step.notices = port_.TakeNotices();
-  return step;
 }
 
 LinkStep CloneReceive::Ask(Problem problem, const char* text) {

@@ -5,20 +5,20 @@
 // what each returned step says.
 #pragma once
 
-#include <cstdint>
-
-#include "core/link/comm_port.h"
-#include "core/link/link_step.h"
+#include "core/link/clone_transfer.h"
 
 namespace zq4::link {
 
 inline constexpr int kReceiveTimeoutTicks = 25;
 
-class CloneReceive : public LinkMachine {
+// The question a receive waits on.
+enum class ReceiveProblem { None, Timeout, AckError, Checksum, BadData };
+
+class CloneReceive : public CloneTransfer<ReceiveProblem> {
  public:
   enum class State { WaitHeader, WaitAckEcho, ReceiveBlocks, WaitChecksum };
 
-  CloneReceive(CommPort& port, ImageSpan image) : port_(port), image_(image) {}
+  CloneReceive(CommPort& port, ImageSpan image) : CloneTransfer(port, image) {}
 
   // The dialog opens: wait for the header, queues purged, progress 0.
   void Start();
@@ -28,34 +28,24 @@ class CloneReceive : public LinkMachine {
   LinkStep Notify() override;
   // The user's answer to the last question (Retry restarts the reception).
   LinkStep Answer(zq4::Answer answer) override;
-  // Cancel or the window's close box: ends the transfer without sending anything.
-  void Cancel() override { done_ = true; }
 
   State state() const { return state_; }
   int Received() const { return received_; }
-  // The value the progress bar shows (bytes received at the last update).
-  long ProgressValue() const override { return progress_; }
-  bool Done() const { return done_; }
+  // ProgressValue() is the count of bytes received at the last update.
 
  private:
-  enum class Problem { None, Timeout, AckError, Checksum, BadData };
+  using Problem = ReceiveProblem;
 
   LinkStep Step();
   LinkStep LineErrorTest();
   LinkStep Ask(Problem problem, const char* text);
-  LinkStep Finish(LinkStep step);
   void Restart();
 
-  CommPort& port_;
-  ImageSpan image_;
   State state_ = State::WaitHeader;
   int received_ = 0;
   int blockFill_ = 0;
   int blocks_ = 0;
   int timeout_ = 0;
-  long progress_ = 0;
-  Problem problem_ = Problem::None;
-  bool done_ = false;
 };
 
 }  // namespace zq4::link

@@ -39,8 +39,7 @@ void RefreshSendActiveChannel(ImageSpan image) {
 }
 
 void CloneSend::Start() {
-  done_ = false;
-  problem_ = Problem::None;
+  Begin();
   BackToIdle();
 }
 
@@ -84,7 +83,7 @@ bool CloneSend::Waiting() const {
 }
 
 LinkStep CloneSend::Tick() {
-  if (done_ || problem_ != Problem::None)
+  if (Halted())
     return LinkStep::Go();
   if (state_ == State::SendFinished) {
     // The checksum is on its way; neither its echo nor an answer is read.
@@ -102,20 +101,9 @@ LinkStep CloneSend::Tick() {
 }
 
 LinkStep CloneSend::Notify() {
-  if (done_ || problem_ != Problem::None || state_ == State::SendFinished)
+  if (Halted() || state_ == State::SendFinished)
     return LinkStep::Go();
   return Finish(Step());
-}
-
-LinkStep CloneSend::Finish(LinkStep step) {
-  if (port_.DeviceLost() && step.action != LinkAction::Succeeded) {
-    problem_ = Problem::None;
-    step = LinkStep::Failure(port_.LostMessage());
-  }
-  if (step.action == LinkAction::Succeeded || step.action == LinkAction::Failed)
-    done_ = true;
-  step.notices = port_.TakeNotices();
-  return step;
 }
 
 LinkStep CloneSend::Answer(zq4::Answer answer) {

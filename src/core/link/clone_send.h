@@ -7,8 +7,7 @@
 
 #include <cstdint>
 
-#include "core/link/comm_port.h"
-#include "core/link/link_step.h"
+#include "core/link/clone_transfer.h"
 
 namespace zq4::link {
 
@@ -24,11 +23,14 @@ void MergeTemplate(ImageSpan image, ConstImageSpan templateImage);
 // channel, a band above 9) leaves the copy as it is. Bytes 7407 and 7411 are not touched.
 void RefreshSendActiveChannel(ImageSpan image);
 
-class CloneSend : public LinkMachine {
+// The question a send waits on.
+enum class SendProblem { None, AckError, Timeout };
+
+class CloneSend : public CloneTransfer<SendProblem> {
  public:
   enum class State { SendIdle, WaitSendEcho, WaitRadioAck, SendNextBlock, SendFinished };
 
-  CloneSend(CommPort& port, ImageSpan image) : port_(port), image_(image) {}
+  CloneSend(CommPort& port, ImageSpan image) : CloneTransfer(port, image) {}
 
   // The dialog opens: idle, progress 0, queues purged.
   void Start();
@@ -38,35 +40,26 @@ class CloneSend : public LinkMachine {
   LinkStep Tick() override;
   LinkStep Notify() override;
   LinkStep Answer(zq4::Answer answer) override;
-  void Cancel() override { done_ = true; }
 
   State state() const { return state_; }
   // Send and Browse Template are enabled only while idle.
   bool Idle() const { return state_ == State::SendIdle && problem_ == Problem::None; }
   int BlocksSent() const { return blocksSent_; }
-  long ProgressValue() const override { return progress_; }
   std::uint8_t ChecksumSent() const { return checksum_; }
-  bool Done() const { return done_; }
 
  private:
-  enum class Problem { None, AckError, Timeout };
+  using Problem = SendProblem;
 
   LinkStep Step();
-  LinkStep Finish(LinkStep step);
   void BackToIdle();
   bool Waiting() const;
 
-  CommPort& port_;
-  ImageSpan image_;
   State state_ = State::SendIdle;
   int blocksSent_ = 0;
   int echoExpected_ = 0;
   int echoReceived_ = 0;
-  long progress_ = 0;
   int timeout_ = 0;
   std::uint8_t checksum_ = 0;
-  Problem problem_ = Problem::None;
-  bool done_ = false;
 };
 
 }  // namespace zq4::link
