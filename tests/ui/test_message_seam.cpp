@@ -2,6 +2,7 @@
 // map the pressed button back; file dialogs take the request's settings; the test hooks answer.
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,6 +140,45 @@ class TestMessageSeam : public QObject {
     QCOMPARE(folder, QDir(dir.path()).absolutePath());
     QCOMPARE(filters.value(0), QString("Radio Files (*.rdf)"));
     QCOMPARE(filters.value(1), QString("All files (*)"));
+  }
+  // A data folder that does not exist (a first start without a documents folder) starts the
+  // dialog in its nearest existing parent; the name box holds the pre-filled name or nothing,
+  // never the missing folder's name.
+  void realSaveDialogStartsInAnExistingFolder_data() {
+    QTest::addColumn<QString>("missing");  // below the temporary folder
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("missing folder, no name") << "Documents"
+                                             << "";
+    QTest::newRow("missing folders, no name") << "Documents/Radio/Club"
+                                              << "";
+    QTest::newRow("missing folder, last title") << "Documents"
+                                                << "club.rdf";
+  }
+  void realSaveDialogStartsInAnExistingFolder() {
+    QFETCH(QString, missing);
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    seam::SetFileDialogHook({});
+    QString folder, nameBox;
+    test::WhenModalShown([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      folder = d->directory().absolutePath();
+      auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(edit);
+      nameBox = edit->text();
+      QMetaObject::invokeMethod(d, "reject");
+    });
+    FileDialogRequest r{"Save Radio File",
+                        {{"Radio Files (*.rdf)", "*.rdf"}},
+                        dir.filePath(missing),
+                        "rdf",
+                        fileName,
+                        true};
+    QVERIFY(!GetSaveFile(nullptr, r));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(nameBox, fileName);
   }
 };
 

@@ -97,6 +97,32 @@ class TestStartup : public QObject {
     QVERIFY(!TheMainWindow());
   }
 
+  // The first start's data folder is one that exists: the documents folder, or the home folder
+  // on a machine that has none.
+  void firstRunDataFolderExists_data() {
+    QTest::addColumn<bool>("withDocuments");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+  }
+  void firstRunDataFolderExists() {
+    QFETCH(bool, withDocuments);
+    ConfigDir config;
+    QTemporaryDir home;
+    if (withDocuments)
+      QVERIFY(QDir(home.path()).mkdir("Documents"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    test::WhenModalShown([&](QWidget* w) { test::ClickControl(w, defaultsdlg::kCancel); });
+    const auto started = StartProgram({});
+    qputenv("HOME", oldHome);
+    QCOMPARE(started, std::optional<int>());
+    const QString expected = withDocuments ? home.filePath("Documents") : home.path();
+    QCOMPARE(App().doc.dataDir, expected.toStdString());
+    QCOMPARE(ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir"),
+             expected.toStdString());
+    StopProgram();
+  }
+
   void aSecondStartRaisesTheFirstAndExits() {
     ConfigDir config;
     config.Write(QuietSettings(config.dir.path()));

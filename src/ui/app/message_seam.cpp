@@ -1,6 +1,7 @@
 #include "ui/app/message_seam.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -116,6 +117,24 @@ FileDialogResult Finish(QString path, const FileDialogRequest& request) {
   return FileDialogResult{info.absoluteFilePath(), info.fileName()};
 }
 
+// The folder a dialog starts in: the requested one when it exists, else its nearest existing
+// parent, else the home folder. A folder that does not exist is never handed to the dialog,
+// which would take its last part for the file name.
+QString ExistingFolder(const QString& folder) {
+  if (!folder.isEmpty()) {
+    QString path = QDir::cleanPath(QDir(QDir::fromNativeSeparators(folder)).absolutePath());
+    for (;;) {
+      if (QFileInfo(path).isDir())
+        return path;
+      QString parent = QFileInfo(path).absolutePath();
+      if (parent == path)
+        break;
+      path = parent;
+    }
+  }
+  return QDir::homePath();
+}
+
 std::optional<FileDialogResult> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                               seam::FileDialogKind kind) {
   if (const auto& hook = FileDialogHookSlot()) {
@@ -125,7 +144,8 @@ std::optional<FileDialogResult> RunFileDialog(QWidget* owner, const FileDialogRe
       return Finish(**answer, request);
     }
   }
-  QFileDialog dialog(owner, request.title, request.folder);
+  QFileDialog dialog(owner, request.title);
+  dialog.setDirectory(ExistingFolder(request.folder));
   dialog.setNameFilters(QtFilters(request));
   if (!request.filters.empty())
     dialog.selectNameFilter(QtFilter(request.filters.front()));

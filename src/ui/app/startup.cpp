@@ -161,9 +161,11 @@ QString ConfigFolder() {
   return folder;
 }
 
+// The first start's data folder: the user's documents folder, or the home folder when there is
+// none (a data folder that does not exist would leave every file dialog without a start).
 QString DocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return folder.isEmpty() ? QDir::homePath() : folder;
+  return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
 }
 
 std::optional<int> StartProgram(const QStringList& args) {
