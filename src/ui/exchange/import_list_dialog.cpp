@@ -15,6 +15,7 @@
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+#include "ui/exchange/dialog_buttons.h"
 #include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
@@ -92,15 +93,8 @@ class ImportListDialog : public QDialog {
     layout->addWidget(second);
     layout->addLayout(middle);
 
-    auto* box = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    SetControlId(box->button(QDialogButtonBox::Ok), 1);
-    SetControlId(box->button(QDialogButtonBox::Cancel), 2);
-    SetControlId(box->button(QDialogButtonBox::Help), 9);
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(box->button(QDialogButtonBox::Help), &QPushButton::clicked, this,
-            [this] { OpenHelpContext(this, kHelpImportMapping); });
+    auto* box = OkCancelHelpButtons(
+        this, [this] { accept(); }, kHelpImportMapping);
     layout->addWidget(box);
   }
 

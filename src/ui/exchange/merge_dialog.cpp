@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/model/channel_ops.h"
@@ -15,6 +14,7 @@
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+#include "ui/exchange/dialog_buttons.h"
 #include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
@@ -89,15 +89,8 @@ class MergeDialog : public QDialog {
         start_->setText(QString::number(FindLargestFreeRun(document_)));
     });
 
-    auto* box = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    SetControlId(box->button(QDialogButtonBox::Ok), 1);
-    SetControlId(box->button(QDialogButtonBox::Cancel), 2);
-    SetControlId(box->button(QDialogButtonBox::Help), 9);
-    connect(box, &QDialogButtonBox::accepted, this, [this] { Ok(); });
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(box->button(QDialogButtonBox::Help), &QPushButton::clicked, this,
-            [this] { OpenHelpContext(this, kHelpMerge); });
+    auto* box = OkCancelHelpButtons(
+        this, [this] { Ok(); }, kHelpMerge);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(from);

@@ -23,6 +23,7 @@
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+#include "ui/exchange/dialog_buttons.h"
 #include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
@@ -187,15 +188,8 @@ class SelectListDialog : public QDialog {
     selectButtons->addWidget(unselectAll);
     selectButtons->addStretch(1);
 
-    auto* box = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    SetControlId(box->button(QDialogButtonBox::Ok), 1);
-    SetControlId(box->button(QDialogButtonBox::Cancel), 2);
-    SetControlId(box->button(QDialogButtonBox::Help), 9);
-    connect(box, &QDialogButtonBox::accepted, this, [this] { Ok(); });
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(box->button(QDialogButtonBox::Help), &QPushButton::clicked, this,
-            [this] { OpenHelpContext(this, kHelpImportSelection); });
+    auto* box = OkCancelHelpButtons(
+        this, [this] { Ok(); }, kHelpImportSelection);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
