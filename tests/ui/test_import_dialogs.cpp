@@ -23,6 +23,7 @@
 #include "core/model/channel_summaries.h"
 #include "core/model/channel_tables.h"
 #include "core/model/image_map.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
@@ -37,25 +38,9 @@ namespace id = zq4::exchange_id;
 
 namespace {
 
-template <typename T>
-T* Control(QWidget* d, int control) {
-  auto* w = qobject_cast<T*>(FindControl(d, control));
-  if (!w)
-    qFatal("control %d missing", control);
-  return w;
-}
-QString Text(QWidget* d, int control) {
-  return Control<QLabel>(d, control)->text();
-}
-
-// Acts on the next modal dialog; a failed check inside closes it so the test fails, not hangs.
-void OnDialog(std::function<void(QWidget*)> act) {
-  test::WhenModalShown([act = std::move(act)](QWidget* d) {
-    act(d);
-    if (d->isVisible() && QTest::currentTestFailed())
-      static_cast<QDialog*>(d)->reject();
-  });
-}
+using test::Control;
+using test::LabelText;
+using test::OnDialog;
 
 QStringList Rows(QListWidget* list) {
   QStringList rows;
@@ -273,21 +258,21 @@ class TestImportDialogs : public QObject {
     const RadioDataFile before = wc;
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Import Data - sel.csv"));
-      QCOMPARE(Text(d, id::kInList), QString("3"));
-      QCOMPARE(Text(d, id::kSelected), QString("0"));
-      QCOMPARE(Text(d, id::kAvailable), QString("240"));
+      QCOMPARE(LabelText(d, id::kInList), QString("3"));
+      QCOMPARE(LabelText(d, id::kSelected), QString("0"));
+      QCOMPARE(LabelText(d, id::kAvailable), QString("240"));
       QCOMPARE(Control<QLineEdit>(d, id::kStartingMemory)->text(), QString("2"));
       auto* list = Control<QListView>(d, id::kSelectionList);
       QCOMPARE(list->model()->rowCount(), 3);
       QCOMPARE(list->model()->index(0, 0).data().toString(),
                QString("146.5200\t \t     \tCALL\tMain St, North"));
       test::ClickControl(d, id::kSelectAll);
-      QCOMPARE(Text(d, id::kSelected), QString("3"));
+      QCOMPARE(LabelText(d, id::kSelected), QString("3"));
       test::ClickControl(d, id::kUnselectAll);
-      QCOMPARE(Text(d, id::kSelected), QString("0"));
+      QCOMPARE(LabelText(d, id::kSelected), QString("0"));
       list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
       list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select);
-      QCOMPARE(Text(d, id::kSelected), QString("2"));
+      QCOMPARE(LabelText(d, id::kSelected), QString("2"));
       // 240 - 2 + 1 is too far; then a start that is no channel; both keep the dialog open.
       auto* start = Control<QLineEdit>(d, id::kStartingMemory);
       start->setText("240");
@@ -333,9 +318,9 @@ class TestImportDialogs : public QObject {
     ImportSelection selection;
     QVERIFY(BuildImportSelection(file, options, map, App().workingCopy, selection).ok);
     OnDialog([](QWidget* d) {
-      QCOMPARE(Text(d, id::kInList), QString("100000"));
+      QCOMPARE(LabelText(d, id::kInList), QString("100000"));
       test::ClickControl(d, id::kSelectAll);
-      QCOMPARE(Text(d, id::kSelected), QString("100000"));
+      QCOMPARE(LabelText(d, id::kSelected), QString("100000"));
       test::ClickControl(d, 1);  // too many for 240 channels
       QCOMPARE(test::Messages().size(), size_t(1));
       auto* list = Control<QListView>(d, id::kSelectionList);
@@ -343,7 +328,7 @@ class TestImportDialogs : public QObject {
       list->selectionModel()->select(
           QItemSelection(list->model()->index(99990, 0), list->model()->index(99999, 0)),
           QItemSelectionModel::Select);
-      QCOMPARE(Text(d, id::kSelected), QString("10"));
+      QCOMPARE(LabelText(d, id::kSelected), QString("10"));
       test::ClickControl(d, 1);
     });
     std::size_t stored = 0;

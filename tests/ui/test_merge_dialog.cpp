@@ -17,6 +17,7 @@
 #include "core/model/code_tables.h"
 #include "core/model/image_map.h"
 #include "core/model/memory_channel.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
@@ -27,24 +28,9 @@ namespace id = zq4::exchange_id;
 
 namespace {
 
-template <typename T>
-T* Control(QWidget* d, int control) {
-  auto* w = qobject_cast<T*>(FindControl(d, control));
-  if (!w)
-    qFatal("control %d missing", control);
-  return w;
-}
-QString Text(QWidget* d, int control) {
-  return Control<QLabel>(d, control)->text();
-}
-
-void OnDialog(std::function<void(QWidget*)> act) {
-  test::WhenModalShown([act = std::move(act)](QWidget* d) {
-    act(d);
-    if (d->isVisible() && QTest::currentTestFailed())
-      static_cast<QDialog*>(d)->reject();
-  });
-}
+using test::Control;
+using test::LabelText;
+using test::OnDialog;
 
 // A channel of this radio at `rx` (100 Hz units) with a name and a comment.
 void Put(RadioDataFile& f, int n, std::int32_t rx, const char* name, const char* comment) {
@@ -119,24 +105,24 @@ class TestMergeDialog : public QObject {
     const RadioDataFile original = App().document;
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Merge Memories"));
-      QCOMPARE(Text(d, id::kRadioType), QString("Radio Type: Orvik ZQ-4M"));
-      QCOMPARE(Text(d, id::kAvailableMemories), QString("3"));  // Act1 never
-      QCOMPARE(Text(d, id::kMergeSelected), QString("3"));
+      QCOMPARE(LabelText(d, id::kRadioType), QString("Radio Type: Orvik ZQ-4M"));
+      QCOMPARE(LabelText(d, id::kAvailableMemories), QString("3"));  // Act1 never
+      QCOMPARE(LabelText(d, id::kMergeSelected), QString("3"));
       QCOMPARE(Control<QLineEdit>(d, id::kStartChannel)->text(), QString("2"));
       QVERIFY(!Control<QCheckBox>(d, id::kGroup2)->isChecked());
       Control<QCheckBox>(d, id::kHamOnly)->click();
-      QCOMPARE(Text(d, id::kMergeSelected), QString("3"));  // 146.52, 446.0 and 147.0 MHz
+      QCOMPARE(LabelText(d, id::kMergeSelected), QString("3"));  // 146.52, 446.0 and 147.0 MHz
       QTest::keyClicks(Control<QLineEdit>(d, id::kCommentKey), "club");
-      QCOMPARE(Text(d, id::kMergeSelected), QString("3"));  // the key counts with Use Key only
+      QCOMPARE(LabelText(d, id::kMergeSelected), QString("3"));  // the key counts with Use Key only
       Control<QCheckBox>(d, id::kUseKey)->click();
-      QCOMPARE(Text(d, id::kMergeSelected), QString("2"));
+      QCOMPARE(LabelText(d, id::kMergeSelected), QString("2"));
       auto* start = Control<QLineEdit>(d, id::kStartChannel);
       start->setText("240");
       test::ClickControl(d, 1);
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().back(), StopMessage("Illegal Start Channel"));
       QCOMPARE(d->focusWidget(), start);  // the field to correct
-      start->setText("1");  // channel 1 is in use: no room without overwrite
+      start->setText("1");                // channel 1 is in use: no room without overwrite
       test::ClickControl(d, 1);
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().back(),
@@ -170,7 +156,7 @@ class TestMergeDialog : public QObject {
       QCOMPARE(Control<QLineEdit>(d, id::kCommentKey)->text(), QString("club"));
       QVERIFY(Control<QCheckBox>(d, id::kUseKey)->isChecked());
       QVERIFY(Control<QCheckBox>(d, id::kHamOnly)->isChecked());
-      QCOMPARE(Text(d, id::kMergeSelected), QString("2"));
+      QCOMPARE(LabelText(d, id::kMergeSelected), QString("2"));
       test::ClickControl(d, 2);
     });
     const RadioDataFile merged = App().document;
@@ -196,7 +182,7 @@ class TestMergeDialog : public QObject {
     OnDialog([](QWidget* d) {
       Control<QCheckBox>(d, id::kUseKey)->click();
       QTest::keyClicks(Control<QLineEdit>(d, id::kCommentKey), "nomatch");
-      QCOMPARE(Text(d, id::kMergeSelected), QString("0"));
+      QCOMPARE(LabelText(d, id::kMergeSelected), QString("0"));
       test::ClickControl(d, 1);
       QVERIFY(!d->isVisible());  // the dialog ends
     });

@@ -15,6 +15,7 @@
 #include "core/document/default_image.h"
 #include "core/document/defaults.h"
 #include "core/document/program_state.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/editors/settings/editor_dialog.h"
 
@@ -51,11 +52,7 @@ struct EditorFixture {
 // check that fails inside `act` closes the editor, so the test fails instead of hanging.
 inline int RunEditor(int (*dialog)(QWidget*, EditorSession&), EditorSession& session,
                      std::function<void(QWidget*)> act) {
-  WhenModalShown([act = std::move(act)](QWidget* d) {
-    act(d);
-    if (d->isVisible() && QTest::currentTestFailed())
-      static_cast<QDialog*>(d)->reject();
-  });
+  OnDialog(std::move(act));
   return dialog(nullptr, session);
 }
 

@@ -1,0 +1,41 @@
+// Acting on a modal dialog in a test: its controls by id, and a scripted action that closes the
+// dialog when a check inside it fails, so the test fails instead of hanging.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "support/seam_script.h"
+#include "ui/app/controls.h"
+
+namespace zq4::test {
+
+// The control `id` of `dialog` as a T; a missing control or one of another type stops the test
+// program.
+template <typename T>
+T* Control(QWidget* dialog, int id) {
+  auto* w = qobject_cast<T*>(FindControl(dialog, id));
+  if (!w)
+    qFatal("control %d missing", id);
+  return w;
+}
+
+// The text of the label `id`.
+inline QString LabelText(QWidget* dialog, int id) {
+  return Control<QLabel>(dialog, id)->text();
+}
+
+// Runs `act` on the next modal dialog once it is shown (see WhenModalShown); a failed check
+// inside it rejects the dialog.
+inline void OnDialog(std::function<void(QWidget*)> act) {
+  WhenModalShown([act = std::move(act)](QWidget* d) {
+    act(d);
+    if (d->isVisible() && QTest::currentTestFailed())
+      static_cast<QDialog*>(d)->reject();
+  });
+}
+
+}  // namespace zq4::test
