@@ -23,8 +23,8 @@ inline constexpr int kTickMilliseconds = 10;
 using ImageSpan = std::span<std::uint8_t, kImageSize>;
 using ConstImageSpan = std::span<const std::uint8_t, kImageSize>;
 
-// The clone checksum: the sum of the 8122 image bytes modulo 256.
-std::uint8_t CloneChecksum(ConstImageSpan image);
+// The clone checksum is the data file's image checksum (ImageChecksum): the sum of the 8122
+// image bytes modulo 256.
 
 enum class LinkAction {
   Continue,   // keep the timer running

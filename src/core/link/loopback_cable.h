@@ -42,11 +42,9 @@ class LoopbackCable : public CommBackend {
 
   // What the program transmitted, in order, whoever took it.
   const std::vector<std::uint8_t>& Transmitted() const { return transmitted_; }
-  void ClearTransmitted() { transmitted_.clear(); }
   bool IsOpen() const { return open_; }
   const std::string& OpenedDevice() const { return device_; }
   int Purges(int which) const { return which == kPurgeReceive ? rxPurges_ : txPurges_; }
-  std::size_t Pending() const { return rx_.size(); }
 
   OpenStatus open(const std::string& device) override;
   void close() override;

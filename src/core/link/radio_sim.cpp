@@ -33,7 +33,6 @@ void RadioSim::Start() {
   out_.clear();
   phase_ = Phase::Header;
   transferred_ = 0;
-  heard_ = 0;
   silent_ = false;
   aborted_ = false;
   nakDone_ = false;
@@ -59,7 +58,6 @@ std::uint8_t RadioSim::OnWire(std::uint8_t b) {
 }
 
 void RadioSim::Hear(std::uint8_t b) {
-  ++heard_;
   if (silent_ || phase_ == Phase::Idle || phase_ == Phase::Completed || phase_ == Phase::Failed) {
     return;
   }

@@ -52,7 +52,6 @@ class RadioSim {
   SimFaults& Faults() { return faults_; }
   // The image a receiving radio took (complete when Completed()).
   const Image& TakenImage() const { return image_; }
-  long BytesHeard() const { return heard_; }
 
  private:
   RadioSim(Role role, const Image& image, SimFaults faults)
@@ -65,7 +64,6 @@ class RadioSim {
   Phase phase_ = Phase::Idle;
   std::deque<std::uint8_t> out_;
   long transferred_ = 0;  // bytes of the transfer this radio sent or took
-  long heard_ = 0;
   bool silent_ = false;
   bool aborted_ = false;
   bool nakDone_ = false;
