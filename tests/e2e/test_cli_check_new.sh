@@ -3,23 +3,9 @@
 # exact messages, the loads that succeed, and the exit statuses.
 set -euo pipefail
 bin="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cli="$bin/zq4m-cli"
+source "$(dirname "${BASH_SOURCE[0]}")/cli_common.sh"
 
-# expect STATUS EXPECTED_STDERR COMMAND...: runs the command, compares status and standard error.
-expect() {
-  local want_status="$1" want_err="$2"; shift 2
-  local status=0
-  "$@" >"$work/out" 2>"$work/err" || status=$?
-  [ "$status" -eq "$want_status" ] || fail "$*: status $status, wanted $want_status ($(cat "$work/err"))"
-  [ "$(cat "$work/err")" == "$want_err" ] || fail "$*: stderr was
-$(cat "$work/err")
-wanted
-$want_err"
-  [ ! -s "$work/out" ] || fail "$*: printed on standard output"
-}
+quiet_stdout=1  # new and check print nothing on standard output
 
 # edit FILE OFFSET HEXBYTES...: overwrites bytes; "sum" as the only byte keeps the file sum by
 # lowering a reserved byte (11190) by the amount added at OFFSET (+1).

@@ -5,23 +5,7 @@ set -euo pipefail
 bin="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 fixture="$here/../fixtures/import/repeaters.csv"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cli="$bin/zq4m-cli"
-
-# expect STATUS EXPECTED_STDERR COMMAND...: runs the command, compares status and standard error;
-# standard output is left in $work/out.
-expect() {
-  local want_status="$1" want_err="$2"; shift 2
-  local status=0
-  "$@" >"$work/out" 2>"$work/err" || status=$?
-  [ "$status" -eq "$want_status" ] || fail "$*: status $status, wanted $want_status ($(cat "$work/err"))"
-  [ "$(cat "$work/err")" == "$want_err" ] || fail "$*: stderr was
-$(cat "$work/err")
-wanted
-$want_err"
-}
+source "$here/cli_common.sh"
 same() { cmp -s "$1" "$2" || fail "$3: $(diff <(cat -A "$1") <(cat -A "$2") | head -20)"; }
 
 header='"RX Frequency","TX Frequency","Offset","Tone","Skip","Power","Enc Frequency","Dec Frequency","Name","Comment"'
