@@ -9,6 +9,7 @@
 
 #include "cli/cli.h"
 #include "cli/load_document.h"
+#include "core/common/number_text.h"
 #include "core/document/data_file_writer.h"
 #include "core/exchange/import_run.h"
 #include "core/model/channel_ops.h"
@@ -34,13 +35,6 @@ std::optional<int> Separator(const std::string& value) {
   return std::nullopt;
 }
 
-std::optional<long> Count(const std::string& value) {
-  if (value.empty() || value.size() > 9 ||
-      !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stol(value);
-}
-
 // "NAME=FIELD,NAME=FIELD": each entry gives that definition that field (0: no field, which
 // takes away what the header line assigned).
 bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
@@ -52,7 +46,7 @@ bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
     std::string entry = text.substr(at, end - at);
     std::size_t eq = entry.rfind('=');
     int definition = eq == std::string::npos ? 0 : DefinitionOfName(entry.substr(0, eq));
-    auto field = eq == std::string::npos ? std::nullopt : Count(entry.substr(eq + 1));
+    auto field = eq == std::string::npos ? std::nullopt : PlainUnsigned(entry.substr(eq + 1));
     if (!definition || !field) {
       problem = "bad --map entry '" + entry + "'";
       return false;
@@ -68,7 +62,7 @@ int RunImport(const Args& args) {
   ImportOptions options;
   std::vector<std::string> maps;
   std::optional<std::string> start, output;
-  std::optional<long> select;
+  std::optional<int> select;
   bool list = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -98,7 +92,7 @@ int RunImport(const Args& args) {
         return UsageError(kImport, "--start needs a channel");
     } else if (a == "--select") {
       auto v = value();
-      select = v ? Count(*v) : std::nullopt;
+      select = v ? PlainUnsigned(*v) : std::nullopt;
       if (!select)
         return UsageError(kImport, "--select needs a number");
     } else if (a == "-o") {

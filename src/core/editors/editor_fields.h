@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/common/leading_integer.h"  // Atoi, the conversion of the number fields
+#include "core/common/number_text.h"  // Atoi, the conversion of the number fields
 #include "core/common/message.h"
 #include "core/model/radio_data_file.h"
 

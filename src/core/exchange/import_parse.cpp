@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/common/leading_integer.h"
+#include "core/common/number_text.h"
 #include "core/model/channel_text.h"
 #include "core/model/code_tables.h"
 

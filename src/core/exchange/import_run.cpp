@@ -6,7 +6,7 @@
 #include <iterator>
 #include <new>
 
-#include "core/common/leading_integer.h"
+#include "core/common/number_text.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
 #include "core/model/band_plan.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <new>
 
+#include "core/common/number_text.h"
 #include "core/model/active_channel.h"
 #include "core/model/band_plan.h"
 #include "core/model/channel_codec.h"
@@ -306,22 +307,10 @@ void MergeChannels(RadioDataFile& document, const MergeSource& s, const MergeOpt
   }
 }
 
-int ParseMergeStart(std::string_view text) {
-  if (text.empty() || text.size() > 9)
-    return 0;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9')
-      return 0;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 MergeOkResult MergeOk(RadioDataFile& document, const MergeSource& source,
                       const MergeOptions& options, std::string_view startText, bool nineKhzMode) {
   MergeOkResult result;
-  const int start = ParseMergeStart(startText);
+  const int start = PlainUnsigned(startText).value_or(0);  // 0: not a plain unsigned number
   if (start < 1 || start >= ChannelCount(document)) {
     result.messages.push_back(StopMessage("Illegal Start Channel"));
     result.focusStart = true;

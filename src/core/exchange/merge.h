@@ -71,17 +71,15 @@ int MergeRoom(const RadioDataFile& document, int start, bool overwrite);
 void MergeChannels(RadioDataFile& document, const MergeSource& source, const MergeOptions& options,
                    int start, bool nineKhzMode);
 
-// The "Starting memory channel" text as a plain unsigned number; 0 when it is not one.
-int ParseMergeStart(std::string_view text);
-
 enum class MergeEnd { StayOpen, NothingChanged, Merged };
 struct MergeOkResult {
   MergeEnd end = MergeEnd::StayOpen;
   std::vector<Message> messages;
   bool focusStart = false;  // the starting-channel field takes the focus
 };
-// OK of the dialog: checks the start, the selection and the room, then merges and refreshes the
-// radio's copy of its current channel. The caller marks the document changed on Merged.
+// OK of the dialog: checks the start (a plain unsigned number, see PlainUnsigned), the selection
+// and the room, then merges and refreshes the radio's copy of its current channel. The caller
+// marks the document changed on Merged.
 MergeOkResult MergeOk(RadioDataFile& document, const MergeSource& source,
                       const MergeOptions& options, std::string_view startText, bool nineKhzMode);
 

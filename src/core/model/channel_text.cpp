@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/common/leading_integer.h"
+#include "core/common/number_text.h"
 #include "core/model/band_plan.h"
 #include "core/model/channel_codec.h"
 #include "core/model/channel_record.h"

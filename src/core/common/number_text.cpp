@@ -1,4 +1,4 @@
-#include "core/common/leading_integer.h"
+#include "core/common/number_text.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,6 +20,18 @@ std::int64_t LeadingInteger(std::string_view text) {
 
 int Atoi(std::string_view text) {
   return static_cast<int>(std::clamp<std::int64_t>(LeadingInteger(text), INT_MIN, INT_MAX));
+}
+
+std::optional<int> PlainUnsigned(std::string_view text) {
+  if (text.empty() || text.size() > 9)
+    return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (!IsDecimalDigit(c))
+      return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 }  // namespace zq4

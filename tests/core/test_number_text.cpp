@@ -2,9 +2,10 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-#include "core/common/leading_integer.h"
+#include "core/common/number_text.h"
 
 namespace zq4 {
 namespace {
@@ -47,6 +48,29 @@ TEST(LeadingInteger, AtoiStaysInsideInt) {
       {"-2147483648", INT_MIN}, {"-2147483649", INT_MIN}, {" -12x", -12},
   };
   for (const auto& c : cases) EXPECT_EQ(Atoi(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(PlainUnsigned, OnlyDigitsUpToNine) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view text;
+    std::optional<int> value;
+  } cases[] = {
+      {"0", 0},
+      {"7", 7},
+      {"239", 239},
+      {"007", 7},
+      {"999999999", 999999999},
+      {"", std::nullopt},
+      {"1234567890", std::nullopt},
+      {" 5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"+5", std::nullopt},
+      {"-5", std::nullopt},
+      {"5x", std::nullopt},
+      {"1\0"sv, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainUnsigned(c.text), c.value) << '"' << c.text << '"';
 }
 
 }  // namespace
