@@ -1,7 +1,5 @@
 // The template reader over any bytes, then everything the record meets as a data file. Every
 // input is also taken as changes to a sound template, which must then be accepted.
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "core/document/template_file.h"
@@ -10,22 +8,12 @@
 using namespace zq4;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::span<const std::uint8_t> in(data, size);
+  auto read = [](std::span<const std::uint8_t> bytes, RadioDataFile& dest) {
+    return ReadTemplateBytes(bytes, "fuzz.tpl", dest);
+  };
   auto buffer = std::make_unique<RadioDataFile>();
-  volatile std::size_t seen = 0;
-
-  Outcome raw = ReadTemplateBytes(in, "fuzz.tpl", *buffer);
-  for (const auto& m : raw.messages) seen = seen + m.text.size();
-  if (raw.ok)
-    seen = seen + fuzz::ExerciseLoadedFile(*buffer);
-
-  auto sealed = std::make_unique<RadioDataFile>();
-  fuzz::SealedRecordFrom(in, hdr::kTplMagic, *sealed);
-  Outcome accepted = ReadTemplateBytes(sealed->bytes, "fuzz.tpl", *buffer);
-  if (!accepted.ok || !accepted.messages.empty()) {
-    std::fprintf(stderr, "a sealed template was refused\n");
-    std::abort();
-  }
-  seen = seen + fuzz::ExerciseLoadedFile(*buffer);
+  volatile std::size_t seen = fuzz::ReadRawAndSealed({data, size}, hdr::kTplMagic, read, *buffer,
+                                                     "a sealed template was refused");
+  (void)seen;
   return 0;
 }

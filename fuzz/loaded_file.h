@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "core/common/message.h"
 #include "core/common/radio_text.h"
 #include "core/document/data_file_checksum.h"
 #include "core/document/data_file_text.h"
@@ -81,6 +84,32 @@ inline std::size_t ExerciseLoadedFile(RadioDataFile& file) {
   RefreshActiveChannel(file);
   RebuildChannelSummaries(file);
   return seen;
+}
+
+// Stops the run when a load that must succeed without a message did not.
+inline void RequireSilentLoad(const Outcome& outcome, const char* what) {
+  if (!outcome.ok || !outcome.messages.empty()) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+  }
+}
+
+// What a reader's target does with its input: `read(bytes, record)` over the input as it is,
+// then over the input sealed with `magic`, which must load silently; each record that loads goes
+// through ExerciseLoadedFile. `file` ends up holding the sealed load after all that.
+template <typename Read>
+inline std::size_t ReadRawAndSealed(std::span<const std::uint8_t> in, std::uint32_t magic,
+                                    Read read, RadioDataFile& file, const char* refusal) {
+  std::size_t seen = 0;
+  Outcome raw = read(in, file);
+  for (const auto& m : raw.messages) seen += m.text.size();
+  if (raw.ok)
+    seen += ExerciseLoadedFile(file);
+
+  auto sealed = std::make_unique<RadioDataFile>();
+  SealedRecordFrom(in, magic, *sealed);
+  RequireSilentLoad(read(sealed->bytes, file), refusal);
+  return seen + ExerciseLoadedFile(file);
 }
 
 }  // namespace zq4::fuzz
