@@ -184,11 +184,21 @@ class TestImportDialogs : public QObject {
     QVERIFY(map == want);
   }
 
+  // Each definition stays beside its field wherever the list is scrolled, also when a sample
+  // field is wider than the list.
+  void mappingListsScrollTogether_data() {
+    QTest::addColumn<QByteArray>("lastValue");
+    QTest::newRow("narrow fields") << QByteArray("v40");
+    QTest::newRow("one field wider than the list")
+        << QByteArray("a comment far wider than the list of the import fields v40");
+  }
   void mappingListsScrollTogether() {
+    QFETCH(QByteArray, lastValue);
     QByteArray wide;
     for (int i = 1; i <= 40; ++i) wide += (i == 35 ? "Comment" : "F" + QByteArray::number(i)) + ",";
     wide += "\n";
-    for (int i = 1; i <= 40; ++i) wide += "v" + QByteArray::number(i) + ",";
+    for (int i = 1; i < 40; ++i) wide += "v" + QByteArray::number(i) + ",";
+    wide += lastValue + "\n";
     ImportOptions options;
     options.headers = true;
     ImportFile file = FileOf(WriteFile(dir_, "wide.csv", wide), options);
@@ -197,10 +207,16 @@ class TestImportDialogs : public QObject {
       auto* fields = Control<QListWidget>(d, id::kImportFields);
       auto* defs = Control<QListWidget>(d, id::kDefinitions);
       QCOMPARE(fields->count(), 40);
+      auto topRow = [](QListWidget* list) { return list->indexAt(QPoint(2, 2)).row(); };
       fields->scrollToItem(fields->item(34), QAbstractItemView::PositionAtTop);
       QVERIFY(fields->verticalScrollBar()->value() > 0);
       QCOMPARE(defs->verticalScrollBar()->value(), fields->verticalScrollBar()->value());
       QCOMPARE(defs->item(34)->text(), QString("Comment"));
+      fields->scrollToBottom();
+      QCOMPARE(topRow(defs), topRow(fields));
+      defs->scrollToBottom();
+      QCOMPARE(topRow(fields), topRow(defs));
+      QCOMPARE(fields->viewport()->height(), defs->viewport()->height());
       test::ClickControl(d, 2);
     });
     QCOMPARE(DlgProcImportList(nullptr, file, options, map), -1);

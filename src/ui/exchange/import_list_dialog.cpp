@@ -40,7 +40,11 @@ class ImportListDialog : public QDialog {
       definitions_->addItem(QString());
     }
     for (int row = 0; row < fields_->count(); ++row) ShowRow(row);
-    // The two lists scroll together so that each definition stays beside its field.
+    // The two lists scroll together so that each definition stays beside its field. Both keep a
+    // horizontal scroll bar, so that a sample field wider than its list leaves the two lists the
+    // same height and their rows level.
+    fields_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    definitions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(fields_->verticalScrollBar(), &QScrollBar::valueChanged,
             definitions_->verticalScrollBar(), &QScrollBar::setValue);
     connect(definitions_->verticalScrollBar(), &QScrollBar::valueChanged,
