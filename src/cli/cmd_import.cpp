@@ -7,12 +7,11 @@
 #include <memory>
 #include <optional>
 
+#include "cli/channel_target.h"
 #include "cli/cli.h"
 #include "cli/load_document.h"
 #include "core/common/number_text.h"
-#include "core/document/data_file_writer.h"
 #include "core/exchange/import_run.h"
-#include "core/model/channel_ops.h"
 
 namespace zq4::cli {
 namespace {
@@ -58,62 +57,46 @@ bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
 }
 
 int RunImport(const Args& args) {
-  std::vector<std::string> files;
+  TargetArguments target;
   ImportOptions options;
   std::vector<std::string> maps;
-  std::optional<std::string> start, output;
   std::optional<int> select;
   bool list = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size())
-        return std::nullopt;
-      return args[++i];
-    };
     if (a == "--headers") {
       options.headers = true;
     } else if (a == "--list") {
       list = true;
     } else if (a == "--field-sep" || a == "--text-sep") {
-      auto v = value();
+      auto v = OptionValue(args, i);
       auto sep = v ? Separator(*v) : std::nullopt;
       if (!sep)
         return UsageError(kImport, a + " takes one character");
       (a == "--field-sep" ? options.fieldSeparator : options.textSeparator) = *sep;
     } else if (a == "--map") {
-      auto v = value();
+      auto v = OptionValue(args, i);
       if (!v)
         return UsageError(kImport, "--map needs NAME=FIELD,...");
       maps.push_back(*v);
-    } else if (a == "--start") {
-      start = value();
-      if (!start)
-        return UsageError(kImport, "--start needs a channel");
     } else if (a == "--select") {
-      auto v = value();
+      auto v = OptionValue(args, i);
       select = v ? PlainUnsigned(*v) : std::nullopt;
       if (!select)
         return UsageError(kImport, "--select needs a number");
-    } else if (a == "-o") {
-      output = value();
-      if (!output)
-        return UsageError(kImport, "-o needs a file");
-    } else if (a.starts_with("-") && a.size() > 1) {
-      return UsageError(kImport, "unknown option " + a);
-    } else {
-      files.push_back(a);
+    } else if (std::string problem; !TakeTargetArgument(args, i, target, problem)) {
+      return UsageError(kImport, problem);
     }
   }
-  if (files.size() != 2)
+  if (target.files.size() != 2)
     return UsageError(kImport, "");
 
   auto document = std::make_unique<RadioDataFile>();
-  if (!LoadDocument(files[0], *document))
+  if (!LoadDocument(target.files[0], *document))
     return kExitFailed;
 
-  options.path = files[1];
-  options.title = std::filesystem::path(files[1]).filename().string();
+  options.path = target.files[1];
+  options.title = std::filesystem::path(target.files[1]).filename().string();
   ImportFile file;
   Outcome opened = OpenImportFile(options, file);
   PrintMessages(opened.messages);
@@ -137,7 +120,7 @@ int RunImport(const Args& args) {
       std::fputc('\n', stdout);
     }
   }
-  if (!output)
+  if (!target.output)
     return kExitOk;
 
   std::size_t n = selection.records.size();
@@ -145,14 +128,12 @@ int RunImport(const Args& args) {
     n = std::min<std::size_t>(n, static_cast<std::size_t>(*select));
   std::vector<std::size_t> chosen(n);
   for (std::size_t j = 0; j < n; ++j) chosen[j] = j;
-  std::string startText = start ? *start : std::to_string(FindLargestFreeRun(*document));
-  Outcome stored = StoreImportSelection(*workingCopy, selection, chosen, startText, false);
+  Outcome stored =
+      StoreImportSelection(*workingCopy, selection, chosen, StartText(target, *document), false);
   PrintMessages(stored.messages);
   if (!stored.ok)
     return kExitFailed;
-  Outcome written = WriteRadioDataFile(*workingCopy, *output);
-  PrintMessages(written.messages);
-  return written.ok ? kExitOk : kExitFailed;
+  return WriteTarget(*workingCopy, target);
 }
 
 const CliRegistration kRegistration{kImport};

@@ -1,12 +1,10 @@
 // zq4m-cli merge FILE.rdf OTHER.rdf ... -o OUT.rdf: the Merge command without its dialog.
 #include <memory>
-#include <optional>
 
+#include "cli/channel_target.h"
 #include "cli/cli.h"
 #include "cli/load_document.h"
-#include "core/document/data_file_writer.h"
 #include "core/exchange/merge.h"
-#include "core/model/channel_ops.h"
 #include "core/model/channel_summaries.h"
 
 namespace zq4::cli {
@@ -19,16 +17,10 @@ const CliCommand kMerge{"merge",
                         RunMerge};
 
 int RunMerge(const Args& args) {
-  std::vector<std::string> files;
+  TargetArguments target;
   MergeOptions options;
-  std::optional<std::string> start, output;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size())
-        return std::nullopt;
-      return args[++i];
-    };
     if (a == "--use-key") {
       options.useKey = true;
     } else if (a == "--ham-only") {
@@ -36,45 +28,32 @@ int RunMerge(const Args& args) {
     } else if (a == "--overwrite") {
       options.overwrite = true;
     } else if (a == "--key") {
-      auto v = value();
+      auto v = OptionValue(args, i);
       if (!v)
         return UsageError(kMerge, "--key needs a text");
       options.key = *v;
-    } else if (a == "--start") {
-      start = value();
-      if (!start)
-        return UsageError(kMerge, "--start needs a channel");
-    } else if (a == "-o") {
-      output = value();
-      if (!output)
-        return UsageError(kMerge, "-o needs a file");
-    } else if (a.starts_with("-") && a.size() > 1) {
-      return UsageError(kMerge, "unknown option " + a);
-    } else {
-      files.push_back(a);
+    } else if (std::string problem; !TakeTargetArgument(args, i, target, problem)) {
+      return UsageError(kMerge, problem);
     }
   }
-  if (files.size() != 2 || !output)
+  if (target.files.size() != 2 || !target.output)
     return UsageError(kMerge, "");
 
   auto document = std::make_unique<RadioDataFile>();
-  if (!LoadDocument(files[0], *document))
+  if (!LoadDocument(target.files[0], *document))
     return kExitFailed;
   MergeSource source;
-  Outcome loaded = LoadMergeFile(files[1], source);
+  Outcome loaded = LoadMergeFile(target.files[1], source);
   PrintMessages(loaded.messages);
   if (!loaded.ok)
     return kExitFailed;
 
-  std::string startText = start ? *start : std::to_string(FindLargestFreeRun(*document));
-  MergeOkResult result = MergeOk(*document, source, options, startText, false);
+  MergeOkResult result = MergeOk(*document, source, options, StartText(target, *document), false);
   PrintMessages(result.messages);
   if (result.end != MergeEnd::Merged)
     return kExitFailed;
   RebuildChannelSummaries(*document);
-  Outcome written = WriteRadioDataFile(*document, *output);
-  PrintMessages(written.messages);
-  return written.ok ? kExitOk : kExitFailed;
+  return WriteTarget(*document, target);
 }
 
 const CliRegistration kRegistration{kMerge};

@@ -109,5 +109,29 @@ $work/none.rdf" "$cli" merge "$work/doc.rdf" "$work/none.rdf" -o "$work/no.rdf"
 head -c 400 "$work/imp.rdf" >"$work/short.rdf"
 expect 1 "ZQ-4M Programmer: Radio data file has invalid format" \
   "$cli" merge "$work/doc.rdf" "$work/short.rdf" -o "$work/no.rdf"
+# wrong usage of either command: the problem, the usage line, status 2, nothing written
+import_usage='usage: zq4m-cli import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]'
+merge_usage='usage: zq4m-cli merge FILE.rdf OTHER.rdf [--key K] [--use-key] [--ham-only] [--overwrite] [--start N] -o OUT.rdf'
+while IFS='|' read -r command problem arguments; do
+  usage_var="${command}_usage"
+  want="${!usage_var}"
+  [ -z "$problem" ] || want="zq4m-cli $command: $problem
+$want"
+  # shellcheck disable=SC2086
+  expect 2 "$want" "$cli" "$command" $arguments
+done <<EOF_USAGE
+import|--start needs a channel|$work/doc.rdf $fixture -o $work/no.rdf --start
+import|-o needs a file|$work/doc.rdf $fixture -o
+import|unknown option --frequency|$work/doc.rdf $fixture --frequency 1
+import|--select needs a number|$work/doc.rdf $fixture --select -1
+import||$work/doc.rdf
+import||$work/doc.rdf $fixture $fixture
+merge|--start needs a channel|$work/doc.rdf $work/imp.rdf -o $work/no.rdf --start
+merge|-o needs a file|$work/doc.rdf $work/imp.rdf -o
+merge|--key needs a text|$work/doc.rdf $work/imp.rdf -o $work/no.rdf --key
+merge|unknown option -x|$work/doc.rdf $work/imp.rdf -x
+merge||$work/doc.rdf $work/imp.rdf
+merge||$work/doc.rdf -o $work/no.rdf
+EOF_USAGE
 [ ! -e "$work/no.rdf" ] || fail "a refused merge wrote a file"
 echo "ok"
