@@ -44,9 +44,7 @@ inline void SealedRecordFrom(std::span<const std::uint8_t> in, std::uint32_t mag
   std::copy_n("ZQ4M", 4, out.bytes.begin() + hdr::kRadioId);
   out.SetU32(hdr::kFileSizeField, kFileSize);
   out.SetU16(hdr::kChannelCount, kChannelCount);
-  out.SetU8(hdr::kImageChecksum, ImageChecksum(out));
-  out.SetU8(hdr::kFileChecksum, 0);
-  out.SetU8(hdr::kFileChecksum, FileChecksum(out));
+  SetChecksums(out);
 }
 
 // Everything a loaded file meets: its texts, every slot the loops over ChannelCount address and

@@ -15,4 +15,14 @@ std::uint8_t FileChecksum(RadioDataFile& file) {
   return static_cast<std::uint8_t>((256u - sum % 256u) % 256u);
 }
 
+void SetFileChecksum(RadioDataFile& file) {
+  file.SetU8(hdr::kFileChecksum, 0);
+  file.SetU8(hdr::kFileChecksum, FileChecksum(file));
+}
+
+void SetChecksums(RadioDataFile& file) {
+  file.SetU8(hdr::kImageChecksum, ImageChecksum(file));
+  SetFileChecksum(file);
+}
+
 }  // namespace zq4

@@ -21,4 +21,10 @@ inline std::uint8_t ImageChecksum(const RadioDataFile& file) {
 // record sum 0; computed over an intact record as stored, it is 0.
 std::uint8_t FileChecksum(RadioDataFile& file);
 
+// Stores the file checksum in byte 81 (the filler zeroed on the way): the record sums to 0.
+void SetFileChecksum(RadioDataFile& file);
+// Stores the image checksum in byte 80, then the file checksum over the result: what every
+// writer of the record does before it writes.
+void SetChecksums(RadioDataFile& file);
+
 }  // namespace zq4

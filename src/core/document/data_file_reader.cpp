@@ -27,8 +27,7 @@ Outcome ReadRadioDataFileBytes(std::span<const std::uint8_t> fileBytes, const st
     if (dest.U32(hdr::kVersion) != 1)
       return Outcome::Failure(StopMessage("Radio data file image is corrupted.\nError 1362"));
     dest.SetU32(hdr::kVersion, 2);
-    dest.SetU8(hdr::kFileChecksum, 0);
-    dest.SetU8(hdr::kFileChecksum, FileChecksum(dest));
+    SetFileChecksum(dest);
   }
   std::uint8_t image = ImageChecksum(dest);
   if (image != dest.U8(hdr::kImageChecksum)) {

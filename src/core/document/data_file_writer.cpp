@@ -9,9 +9,7 @@
 namespace zq4 {
 
 void PrepareRadioDataFile(RadioDataFile& document, std::uint64_t fillerSeed) {
-  document.SetU8(hdr::kImageChecksum, ImageChecksum(document));
-  document.SetU8(hdr::kFileChecksum, 0);
-  document.SetU8(hdr::kFileChecksum, FileChecksum(document));
+  SetChecksums(document);
   std::mt19937_64 generator(fillerSeed);
   for (std::size_t i = 0; i < hdr::kFillerSize; ++i)
     document.SetU8(hdr::kFiller + i, static_cast<std::uint8_t>(generator()));

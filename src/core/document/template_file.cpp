@@ -36,9 +36,7 @@ Outcome ReadTemplate(RadioDataFile& buffer, const std::string& path) {
 
 Outcome WriteTemplate(RadioDataFile& workingCopy, const std::string& path) {
   workingCopy.SetU32(hdr::kMagic, hdr::kTplMagic);
-  workingCopy.SetU8(hdr::kImageChecksum, ImageChecksum(workingCopy));
-  workingCopy.SetU8(hdr::kFileChecksum, 0);
-  workingCopy.SetU8(hdr::kFileChecksum, FileChecksum(workingCopy));
+  SetChecksums(workingCopy);
   Outcome outcome = WriteFileAtomically(path, workingCopy.bytes);
   workingCopy.SetU32(hdr::kMagic, hdr::kRdfMagic);
   return outcome;
