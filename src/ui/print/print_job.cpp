@@ -10,9 +10,9 @@
 #include <QPrinter>
 
 #include "core/common/message.h"
-#include "core/common/radio_text.h"
 #include "core/print/report_text.h"
 #include "ui/app/message_seam.h"
+#include "ui/app/resources.h"
 #include "ui/print/printing_dialog.h"
 
 namespace zq4 {
@@ -24,13 +24,6 @@ constexpr qreal kPrintPointSize = 10;
 
 Message PrintingFailed(const char* text) {
   return Message{text, "ERROR", Icon::Stop, Buttons::Ok};
-}
-
-QString LineText(std::string_view line) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(line.size()));
-  for (char c : line) text.append(QChar(RadioCodePoint(static_cast<std::uint8_t>(c))));
-  return text;
 }
 
 // The report's columns line up only in a fixed-pitch font.
@@ -100,7 +93,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
           pageOpen = true;
           offset = 0;
         }
-        painter.drawText(left, top + offset + metrics.ascent(), LineText(line));
+        painter.drawText(left, top + offset + metrics.ascent(), RadioToQString(line));
         offset += lineHeight;
         if (offset >= pageLimit)
           pageOpen = false;
