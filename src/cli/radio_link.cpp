@@ -6,7 +6,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
+#include "core/common/number_text.h"
 #include "core/document/new_document.h"
 #include "core/link/clone_receive.h"
 #include "core/link/port_setup.h"
@@ -55,7 +57,7 @@ bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBa
   int number = 0;
   if (portArgument.size() > 3 && portArgument.compare(0, 3, "COM") == 0 &&
       portArgument.find_first_not_of("0123456789", 3) == std::string::npos) {
-    number = std::atoi(portArgument.c_str() + 3);
+    number = Atoi(std::string_view(portArgument).substr(3));
     std::size_t index = static_cast<std::size_t>(number - 1);
     port.Choose(number, number >= 1 && index < devices.size() ? devices[index].path : "");
   } else {

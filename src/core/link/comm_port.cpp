@@ -1,28 +1,12 @@
 #include "core/link/comm_port.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
+
+#include "core/common/number_text.h"
 
 namespace zq4::link {
 
 namespace {
-// The classic atoi: optional blanks and sign, then leading digits; anything else gives 0.
-int ToNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-    negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX)
-      value = INT_MAX;
-  }
-  return static_cast<int>(negative ? -value : value);
-}
-
 std::string ComName(int number) {
   return "COM" + std::to_string(number);
 }
@@ -46,7 +30,7 @@ void CommPort::SetBackend(std::shared_ptr<CommBackend> backend) {
 
 void CommPort::LoadSetting(std::string_view com, std::string_view comDevice,
                            std::string_view overrideDevice) {
-  number_ = std::max(ToNumber(com), 0);
+  number_ = std::max(Atoi(com), 0);
 #ifdef _WIN32
   (void)comDevice;
   device_ = number_ > 0 ? ComName(number_) : std::string();
