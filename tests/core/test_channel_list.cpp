@@ -286,20 +286,76 @@ TEST(MemoryList, PasteNearTheEndWritesWhatFitsAndRefusesTheLastChannel) {
   }
 }
 
-TEST(MemoryList, CutClearsAtOnceSoAPasteCopiesClearedSlots) {
+// A cut clears its channels at once; the paste that follows puts what they held (record, flags,
+// name, comment, groups) at the paste position, also over the cut slots themselves.
+TEST(MemoryList, CutThenPasteMovesTheChannels) {
+  struct Case {
+    std::vector<int> cut;  // channels
+    int pasteAt;           // channel
+    std::vector<int> cleared;
+  };
+  const Case cases[] = {
+      {{5}, 8, {5}}, {{3, 4}, 10, {3, 4}}, {{3, 4}, 4, {3}}, {{3, 5, 6}, 5, {3}}, {{4, 6}, 3, {6}},
+  };
+  for (const Case& c : cases) {
+    auto f = EmptyFile();
+    Use(*f, 1);
+    for (int n : c.cut) Use(*f, n);
+    const RadioDataFile before = *f;
+    MemoryListState s = OpenMemoryList(*f);
+    for (std::size_t k = 0; k < c.cut.size(); ++k)
+      AppendGroupMember(s.groups, static_cast<int>(k), c.cut[k] - 1);
+    ListSelection sel{c.cut.front() - 1, {}};
+    for (int n : c.cut) sel.selected.push_back(n - 1);
+    ListAction a = ListCut(*f, s, sel);
+    EXPECT_TRUE(a.clearSelection);
+    for (int n : c.cut) EXPECT_FALSE(IsChannelUsed(*f, n)) << n;
+    for (std::size_t k = 0; k < c.cut.size(); ++k)
+      EXPECT_EQ(Members(s.groups, static_cast<int>(k)), std::vector<int>{});
+
+    a = ListPaste(*f, s, At(c.pasteAt - 1));
+    EXPECT_FALSE(a.beep);
+    EXPECT_EQ(a.select, c.pasteAt - 1);
+    EXPECT_FALSE(s.copySet.has_value());
+    const std::string where = "paste at " + std::to_string(c.pasteAt);
+    for (std::size_t k = 0; k < c.cut.size(); ++k) {
+      const int to = c.pasteAt + static_cast<int>(k), from = c.cut[k];
+      EXPECT_EQ(a.replaceItems[k], to - 1) << where;
+      EXPECT_EQ(*ReadChannelRecord(*f, to), *ReadChannelRecord(before, from)) << where;
+      EXPECT_EQ(*GetChannelFlags(*f, to), *GetChannelFlags(before, from)) << where;
+      EXPECT_EQ(GetChannelNameEntry(*f, to), "N" + std::to_string(from)) << where;
+      EXPECT_EQ(GetChannelComment(*f, to), "C" + std::to_string(from)) << where;
+      EXPECT_EQ(Members(s.groups, static_cast<int>(k)), std::vector<int>{to}) << where;
+    }
+    for (int n : c.cleared) EXPECT_FALSE(IsChannelUsed(*f, n)) << where << " channel " << n;
+    EXPECT_TRUE(IsChannelUsed(*f, 1));
+  }
+}
+
+// Cut channels pasted near the end: what fits is written; on the last channel the paste beeps
+// and keeps the cut for another try; a later copy replaces the cut.
+TEST(MemoryList, CutPastedNearTheEndOrReplacedByACopy) {
   auto f = EmptyFile();
-  Use(*f, 1);
-  Use(*f, 5);
-  Use(*f, 8);
+  for (int n : {1, 2, 3, 4}) Use(*f, n);
   MemoryListState s = OpenMemoryList(*f);
-  AppendGroupMember(s.groups, 0, 4);
-  ListAction a = ListCut(*f, s, {4, {4}});
-  EXPECT_FALSE(IsChannelUsed(*f, 5));
-  EXPECT_EQ(a.replaceItems, std::vector<int>{4});
-  EXPECT_EQ(Members(s.groups, 0), std::vector<int>{});
-  ListPaste(*f, s, At(7));
-  EXPECT_FALSE(IsChannelUsed(*f, 8));
-  EXPECT_TRUE(IsChannelUsed(*f, 1));
+  ListCut(*f, s, {1, {1, 2, 3}});
+  EXPECT_TRUE(ListPaste(*f, s, At(239)).beep);
+  ListPaste(*f, s, At(237));
+  for (int n : {238, 239, 240}) {
+    EXPECT_TRUE(IsChannelUsed(*f, n)) << n;
+    EXPECT_EQ(Rx(*f, n), FreqOf(n - 236)) << n;
+    EXPECT_EQ(GetChannelComment(*f, n), "C" + std::to_string(n - 236)) << n;
+  }
+
+  auto g = EmptyFile();
+  for (int n : {1, 2, 3}) Use(*g, n);
+  MemoryListState t = OpenMemoryList(*g);
+  ListCut(*g, t, {1, {1}});
+  ListCopy(t, {2, {2}});
+  ListPaste(*g, t, At(9));
+  EXPECT_EQ(Rx(*g, 10), FreqOf(3));
+  EXPECT_EQ(GetChannelComment(*g, 10), "C3");
+  EXPECT_FALSE(IsChannelUsed(*g, 2));
 }
 
 TEST(MemoryList, EditOpensOneChannelOnly) {

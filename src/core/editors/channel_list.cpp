@@ -6,6 +6,7 @@
 #include "core/model/channel_ops.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_slots.h"
+#include "core/model/channel_tables.h"
 
 namespace zq4 {
 
@@ -32,6 +33,31 @@ ListAction Select(ListAction a, int item) {
 void LeaveEveryGroup(const RadioDataFile& wc, GroupTable& groups, int n) {
   const int c = ChannelIndex(wc, n);
   for (int g = 0; g < img::kGroupCount; ++g) RemoveGroupMember(groups, g, c);
+}
+
+ChannelClip TakeClip(RadioDataFile& wc, const GroupTable& groups, int n) {
+  ChannelClip clip;
+  const std::uint8_t* record = GetChannelRecord(wc, n);
+  std::copy(record, record + rec::kSize, clip.record.begin());
+  clip.flags = *GetChannelFlags(wc, n);
+  const std::uint8_t* name = wc.data() + NameEntryOffset(wc, n);
+  std::copy(name, name + body::kNameEntry, clip.name.begin());
+  const std::uint8_t* comment = wc.data() + CommentOffset(wc, n);
+  std::copy(comment, comment + body::kCommentEntry, clip.comment.begin());
+  for (int g = 0; g < img::kGroupCount; ++g)
+    clip.groups[g] = IsGroupMember(groups, g, ChannelIndex(wc, n));
+  return clip;
+}
+
+// Writes a cut channel onto channel n; n keeps its own memberships and joins the clip's groups.
+void PutClip(RadioDataFile& wc, GroupTable& groups, int n, const ChannelClip& clip) {
+  std::copy(clip.record.begin(), clip.record.end(), GetChannelRecord(wc, n));
+  *GetChannelFlags(wc, n) = clip.flags;
+  std::copy(clip.name.begin(), clip.name.end(), wc.data() + NameEntryOffset(wc, n));
+  std::copy(clip.comment.begin(), clip.comment.end(), wc.data() + CommentOffset(wc, n));
+  for (int g = 0; g < img::kGroupCount; ++g)
+    if (clip.groups[g])
+      AppendGroupMember(groups, g, ChannelIndex(wc, n));
 }
 
 }  // namespace
@@ -122,6 +148,7 @@ ListAction ListInsert(RadioDataFile& wc, MemoryListState& s, const ListSelection
 
 ListAction ListCopy(MemoryListState& s, const ListSelection& sel) {
   s.copySet = sel.selected;
+  s.cutClips.clear();
   ListAction a;
   a.clearSelection = true;
   return a;
@@ -130,6 +157,9 @@ ListAction ListCopy(MemoryListState& s, const ListSelection& sel) {
 ListAction ListCut(RadioDataFile& wc, MemoryListState& s, const ListSelection& sel) {
   ListAction a = ListCopy(s, sel);
   for (int item : *s.copySet) {
+    if (!IsMemoryChannel(wc, item + 1))
+      continue;
+    s.cutClips.push_back(TakeClip(wc, s.groups, item + 1));
     ClearChannel(wc, s.groups, item + 1);
     a.replaceItems.push_back(item);
   }
@@ -143,6 +173,16 @@ ListAction ListPaste(RadioDataFile& wc, MemoryListState& s, const ListSelection&
   if (!sel.current || *sel.current < 0 || *sel.current >= count - 1)
     return BeepAction();  // the copy set stays for another try
   const int i = *sel.current;
+  if (!s.cutClips.empty()) {
+    ListAction a;
+    for (std::size_t k = 0; k < s.cutClips.size() && i + 1 + static_cast<int>(k) <= count; ++k) {
+      PutClip(wc, s.groups, i + 1 + static_cast<int>(k), s.cutClips[k]);
+      a.replaceItems.push_back(i + static_cast<int>(k));
+    }
+    s.copySet.reset();
+    s.cutClips.clear();
+    return Select(a, i);
+  }
   struct Copy {
     int to, from;
   };

@@ -5,12 +5,15 @@
 // Items are 0-based (item i shows memory channel i + 1).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/common/message.h"
+#include "core/model/channel_record.h"
 #include "core/model/group_table.h"
 #include "core/model/radio_data_file.h"
 
@@ -23,11 +26,22 @@ inline constexpr const char* kCancelChannelChangesText = "Cancel all changes to 
 inline constexpr const char* kChannelWillBeDeletedText =
     "Memory channel %d is active and will be deleted\nProceed?";
 
+// What a cut takes from a channel before it clears it: its record, flag byte, name entry,
+// comment and the groups it was in.
+struct ChannelClip {
+  std::array<std::uint8_t, rec::kSize> record{};
+  std::uint8_t flags = 0;
+  std::array<std::uint8_t, body::kNameEntry> name{};
+  std::array<std::uint8_t, body::kCommentEntry> comment{};
+  std::array<bool, img::kGroupCount> groups{};
+};
+
 // What the memory list keeps while it is open.
 struct MemoryListState {
   GroupTable groups;                        // the group membership working table
   GroupTable loadedGroups;                  // as loaded, to tell whether Cancel discards something
   std::optional<std::vector<int>> copySet;  // item indexes of the last copy or cut
+  std::vector<ChannelClip> cutClips;        // the cut channels, in copy-set order (after a cut)
   bool controlArmed = false;                // the Control key's one-shot state
 };
 
@@ -74,7 +88,8 @@ ListAction ListInsert(RadioDataFile& wc, MemoryListState& s, const ListSelection
 // Copy, cut and paste by the keyboard (C, X, V after the Control key). A paste writes the copied
 // channels from the current one on (as far as channel 240), their group memberships moving with
 // them; it reads every copied channel before it overwrites it, so a paste over its own sources
-// loses none. A cut clears its channels at once: pasting after it copies the cleared slots.
+// loses none. A cut clears its channels at once and keeps what they held, so a paste after it
+// moves them (with their group memberships) to the paste position.
 ListAction ListCopy(MemoryListState& s, const ListSelection& sel);
 ListAction ListCut(RadioDataFile& wc, MemoryListState& s, const ListSelection& sel);
 ListAction ListPaste(RadioDataFile& wc, MemoryListState& s, const ListSelection& sel);
