@@ -25,14 +25,6 @@ constexpr std::uint32_t kSummaryReadSize = 12;  // flags, receive, transmit, ton
 constexpr std::size_t kKeyLength = 30;
 constexpr std::size_t kCommentLookLength = 80;
 
-std::uint16_t Le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
 Message NotRadioDataFile(const std::string& path) {
   return StopMessage("Not a radio data file:\n" + path);
 }
@@ -74,16 +66,17 @@ Outcome TakeLayout(MergeSource& s) {
   s.radioName.assign(
       reinterpret_cast<const char*>(b + hdr::kRadioName),
       strnlen(reinterpret_cast<const char*>(b + hdr::kRadioName), hdr::kRadioNameSize));
-  s.channelCount = Le16(b + hdr::kChannelCount);
-  s.summarySize = Le16(b + hdr::kSummarySize);
-  s.nameSize = Le16(b + hdr::kNameSize);
-  s.commentSize = Le16(b + hdr::kCommentSize);
-  s.summaryOffset = Le32(b + hdr::kSummaryOffset);
-  s.nameOffset = Le32(b + hdr::kNameOffset);
-  s.commentOffset = Le32(b + hdr::kCommentOffset);
-  s.imageOffset = Le32(b + hdr::kImageOffset);
-  s.sameRadio = std::memcmp(b + hdr::kRadioId, "ZQ4M", 4) == 0 && Le32(b + hdr::kVersion) == 2 &&
-                size == kFileSize && s.imageOffset == body::kImage;
+  s.channelCount = LoadLe16(b + hdr::kChannelCount);
+  s.summarySize = LoadLe16(b + hdr::kSummarySize);
+  s.nameSize = LoadLe16(b + hdr::kNameSize);
+  s.commentSize = LoadLe16(b + hdr::kCommentSize);
+  s.summaryOffset = LoadLe32(b + hdr::kSummaryOffset);
+  s.nameOffset = LoadLe32(b + hdr::kNameOffset);
+  s.commentOffset = LoadLe32(b + hdr::kCommentOffset);
+  s.imageOffset = LoadLe32(b + hdr::kImageOffset);
+  s.sameRadio = std::memcmp(b + hdr::kRadioId, "ZQ4M", 4) == 0 &&
+                LoadLe32(b + hdr::kVersion) == 2 && size == kFileSize &&
+                s.imageOffset == body::kImage;
   bool fits = TableFits(s.summaryOffset, s.summarySize, kSummaryReadSize, s.channelCount, size) &&
               TableFits(s.nameOffset, s.nameSize, s.nameSize, s.channelCount, size) &&
               TableFits(s.commentOffset, s.commentSize, s.commentSize, s.channelCount, size);
@@ -131,10 +124,10 @@ void CopyEntry(const MergeSource& s, std::uint64_t from, std::uint32_t fromSize,
 Outcome LoadMergeBytes(const std::string& path, std::span<const std::uint8_t> bytes,
                        MergeSource& source) {
   source = MergeSource{};
-  if (bytes.size() < kHeaderSize || Le32(bytes.data() + hdr::kMagic) != hdr::kRdfMagic) {
+  if (bytes.size() < kHeaderSize || LoadLe32(bytes.data() + hdr::kMagic) != hdr::kRdfMagic) {
     return Outcome::Failure(NotRadioDataFile(path));
   }
-  const std::uint32_t size = Le32(bytes.data() + hdr::kFileSizeField);
+  const std::uint32_t size = LoadLe32(bytes.data() + hdr::kFileSizeField);
   if (!StoredSizeIsPlausible(size))
     return Outcome::Failure(InvalidFormat());
   if (!Allocate(source, size))
@@ -158,10 +151,10 @@ Outcome LoadMergeFile(const std::string& path, MergeSource& source) {
   std::uint8_t header[kHeaderSize];
   in.read(reinterpret_cast<char*>(header), kHeaderSize);
   if (in.gcount() < static_cast<std::streamsize>(kHeaderSize) ||
-      Le32(header + hdr::kMagic) != hdr::kRdfMagic) {
+      LoadLe32(header + hdr::kMagic) != hdr::kRdfMagic) {
     return Outcome::Failure(NotRadioDataFile(path));
   }
-  const std::uint32_t size = Le32(header + hdr::kFileSizeField);
+  const std::uint32_t size = LoadLe32(header + hdr::kFileSizeField);
   if (!StoredSizeIsPlausible(size))
     return Outcome::Failure(InvalidFormat());
   if (!Allocate(source, size))
@@ -184,9 +177,9 @@ MergeSummary SourceSummary(const MergeSource& s, int n) {
   const std::uint8_t* p =
       s.bytes.data() + s.summaryOffset + static_cast<std::uint64_t>(n - 1) * s.summarySize;
   m.flags = p[0];
-  m.receive = Le32(p + 2);
-  m.transmit = Le32(p + 6);
-  m.tone = Le16(p + 10);
+  m.receive = LoadLe32(p + 2);
+  m.transmit = LoadLe32(p + 6);
+  m.tone = LoadLe16(p + 10);
   return m;
 }
 

@@ -56,6 +56,16 @@ inline constexpr std::size_t kCommentTable = 13602; // 240 x 32
 inline constexpr std::size_t kCommentEntry = 32;
 }  // namespace body
 
+// Little-endian values at `p`: the one reading of the record's multi-byte fields, also for a
+// foreign record held in a byte buffer of its own size.
+inline std::uint16_t LoadLe16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+inline std::uint32_t LoadLe32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
 struct RadioDataFile {
   std::array<std::uint8_t, kFileSize> bytes{};
 
@@ -64,18 +74,12 @@ struct RadioDataFile {
 
   std::uint8_t U8(std::size_t off) const { return bytes[off]; }
   void SetU8(std::size_t off, std::uint8_t v) { bytes[off] = v; }
-  std::uint16_t U16(std::size_t off) const {
-    return static_cast<std::uint16_t>(bytes[off] | (bytes[off + 1] << 8));
-  }
+  std::uint16_t U16(std::size_t off) const { return LoadLe16(bytes.data() + off); }
   void SetU16(std::size_t off, std::uint16_t v) {
     bytes[off] = static_cast<std::uint8_t>(v);
     bytes[off + 1] = static_cast<std::uint8_t>(v >> 8);
   }
-  std::uint32_t U32(std::size_t off) const {
-    return static_cast<std::uint32_t>(bytes[off]) | (static_cast<std::uint32_t>(bytes[off + 1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[off + 2]) << 16) |
-           (static_cast<std::uint32_t>(bytes[off + 3]) << 24);
-  }
+  std::uint32_t U32(std::size_t off) const { return LoadLe32(bytes.data() + off); }
   void SetU32(std::size_t off, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes[off + i] = static_cast<std::uint8_t>(v >> (8 * i));
   }
