@@ -1,21 +1,21 @@
 #include "core/exchange/export_csv.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "core/common/bounded_text.h"
 #include "core/exchange/import_definitions.h"
 #include "core/model/channel_codec.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_slots.h"
+#include "core/model/channel_tables.h"
 
 namespace zq4 {
 
 namespace {
 
-// A NUL-terminated text inside a fixed-size table entry.
+// The text of a table entry: up to its first zero byte, never past the entry.
 std::string EntryText(const RadioDataFile& file, std::size_t offset, std::size_t size) {
-  const char* p = reinterpret_cast<const char*>(file.data() + offset);
-  return std::string(p, strnlen(p, size));
+  return std::string(BoundedText(file.data() + offset, size));
 }
 
 void AppendQuoted(std::string& line, const std::string& text) {
@@ -38,8 +38,7 @@ std::string Megahertz(std::uint32_t f) {
 }  // namespace
 
 std::string ExportCsvLine(const RadioDataFile& file, int n) {
-  const std::size_t i = static_cast<std::size_t>(ChannelIndex(file, n));
-  const std::size_t summary = body::kSummaryTable + i * body::kSummaryEntry;
+  const std::size_t summary = SummaryOffset(file, n);
   const std::uint8_t flags = file.U8(summary);
   const std::uint32_t r = file.U32(summary + 2);  // 10 Hz units
   const std::uint32_t t = file.U32(summary + 6);
@@ -93,10 +92,9 @@ std::string ExportCsvLine(const RadioDataFile& file, int n) {
   line += ',';
   AppendQuoted(line, toneValue);
   line += ',';
-  AppendQuoted(line, EntryText(file, body::kNameTable + i * body::kNameEntry, body::kNameEntry));
+  AppendQuoted(line, EntryText(file, NameEntryOffset(file, n), body::kNameEntry));
   line += ',';
-  AppendQuoted(line,
-               EntryText(file, body::kCommentTable + i * body::kCommentEntry, body::kCommentEntry));
+  AppendQuoted(line, EntryText(file, CommentOffset(file, n), body::kCommentEntry));
   return line;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <new>
 
+#include "core/common/bounded_text.h"
 #include "core/common/number_text.h"
 #include "core/model/active_channel.h"
 #include "core/model/band_plan.h"
@@ -14,6 +15,7 @@
 #include "core/model/channel_ops.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_slots.h"
+#include "core/model/channel_tables.h"
 #include "core/model/code_tables.h"
 #include "core/model/image_map.h"
 
@@ -63,9 +65,7 @@ bool TableFits(std::uint64_t offset, std::uint64_t stride, std::uint64_t readSiz
 Outcome TakeLayout(MergeSource& s) {
   const std::uint8_t* b = s.bytes.data();
   const std::uint64_t size = s.bytes.size();
-  s.radioName.assign(
-      reinterpret_cast<const char*>(b + hdr::kRadioName),
-      strnlen(reinterpret_cast<const char*>(b + hdr::kRadioName), hdr::kRadioNameSize));
+  s.radioName = BoundedText(b + hdr::kRadioName, hdr::kRadioNameSize);
   s.channelCount = LoadLe16(b + hdr::kChannelCount);
   s.summarySize = LoadLe16(b + hdr::kSummarySize);
   s.nameSize = LoadLe16(b + hdr::kNameSize);
@@ -92,8 +92,7 @@ Outcome TakeLayout(MergeSource& s) {
 
 // The comment's text, at most `limit` bytes, up to its NUL.
 std::string_view SourceText(const MergeSource& s, std::uint64_t offset, std::size_t limit) {
-  const char* p = reinterpret_cast<const char*>(s.bytes.data() + offset);
-  return std::string_view(p, strnlen(p, limit));
+  return BoundedText(s.bytes.data() + offset, limit);
 }
 
 bool IsHamFrequency(std::uint32_t tenHz) {
@@ -285,17 +284,13 @@ void MergeChannels(RadioDataFile& document, const MergeSource& s, const MergeOpt
     SetChannelUsed(document, t, true);
     SetChannelMasked(document, t, false);
 
-    const auto i = static_cast<std::size_t>(ChannelIndex(document, t));
-    std::uint8_t* name = document.data() + body::kNameTable + i * body::kNameEntry;
-    std::uint8_t* comment = document.data() + body::kCommentTable + i * body::kCommentEntry;
+    std::uint8_t* name = document.data() + NameEntryOffset(document, t);
+    std::uint8_t* comment = document.data() + CommentOffset(document, t);
     CopyEntry(s, s.nameOffset + static_cast<std::uint64_t>(n - 1) * s.nameSize, s.nameSize, name,
               body::kNameEntry);
     CopyEntry(s, s.commentOffset + static_cast<std::uint64_t>(n - 1) * s.commentSize, s.commentSize,
               comment, body::kCommentEntry);
-    SetChannelName(
-        document, t,
-        std::string_view(reinterpret_cast<const char*>(name),
-                         strnlen(reinterpret_cast<const char*>(name), body::kNameEntry)));
+    SetChannelName(document, t, BoundedText(name, body::kNameEntry));
     ++t;
   }
 }
