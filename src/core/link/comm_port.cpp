@@ -132,11 +132,9 @@ std::size_t CommPort::Read(std::uint8_t* buf, std::size_t n) {
     return 0;
   ReadResult r = backend_->read(buf, n);
   if (r.status == ReadResult::DeviceLost) {
-    CheckLost();
-    if (open_) {  // the backend said lost but does not know it: close all the same
-      lost_ = true;
-      Close();
-    }
+    // Whether or not the backend's lost() knows it yet, the device is gone.
+    lost_ = true;
+    Close();
     return 0;
   }
   if (r.status == ReadResult::Failed) {
