@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "core/document/atomic_file.h"
 #include "data_file_fixture.h"
@@ -77,8 +80,10 @@ TEST(AtomicFile, CannotCreate) {
 }
 
 TEST(AtomicFile, ReadOnlyTargetIsNotReplaced) {
+#ifndef _WIN32
   if (geteuid() == 0)
     GTEST_SKIP() << "root writes read-only files";
+#endif
   test::TempDir dir;
   std::string path = dir.File("a.rdf");
   ASSERT_TRUE(WriteFileAtomically(path, kOld).ok);

@@ -11,6 +11,25 @@
 namespace zq4::link {
 namespace {
 
+// Sets an environment variable for one test and removes it again.
+struct ScopedEnv {
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+#ifdef _WIN32
+    _putenv_s(name, value);
+#else
+    ::setenv(name, value, 1);
+#endif
+  }
+  ~ScopedEnv() {
+#ifdef _WIN32
+    _putenv_s(name_, "");
+#else
+    ::unsetenv(name_);
+#endif
+  }
+  const char* name_;
+};
+
 TEST(CommPortSetting, SavedChoiceAsLoaded) {
   struct Row {
     const char* com;
@@ -213,10 +232,12 @@ TEST(RunSetup, AComEntryWithoutADeviceCannotBeOpened) {
 
 TEST(RunSetup, TheOverrideDeviceIsTheFirstEntry) {
   SetupRig rig;
-  ::setenv("ZQ4M_PORT", "/dev/pts/9", 1);
   rig.choices = {1};
-  bool open = RunSetup(rig.port, rig.hooks);
-  ::unsetenv("ZQ4M_PORT");
+  bool open;
+  {
+    ScopedEnv override("ZQ4M_PORT", "/dev/pts/9");
+    open = RunSetup(rig.port, rig.hooks);
+  }
   EXPECT_TRUE(open);
   EXPECT_EQ(rig.cable->OpenedDevice(), "/dev/pts/9");
   EXPECT_EQ(rig.shownEntries[2].device, "/dev/ttyUSB0");
