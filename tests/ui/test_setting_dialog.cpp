@@ -30,6 +30,13 @@ void Choose(QWidget* d, int id, int index) {
   c->setCurrentIndex(index);
   emit c->activated(index);
 }
+// Types text as the keyboard does, one key at a time, any character (keyClicks takes ASCII only).
+void TypeKeys(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
 void Type(QWidget* d, int id, const QString& text) {
   QLineEdit* e = Edit(d, id);
   e->selectAll();
@@ -106,6 +113,20 @@ class TestSettingDialog : public QObject {
       test::ClickControl(d, 1);
     });
     QVERIFY(f.state->workingCopy == want);
+  }
+
+  void symbolTextTakesOnlyRadioCharacters() {
+    test::EditorFixture f;
+    f.Img(7183) = 6;
+    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+      Edit(d, 104)->selectAll();
+      TypeKeys(Edit(d, 104), QString::fromUtf8("H\u20ACI\u00C4"));
+      QCOMPARE(Edit(d, 104)->text(), QString::fromUtf8("HI\u00C4"));
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(test::Beeps(), 1);
+    const std::uint8_t want[8] = {'H', 'I', 0xC4, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) QCOMPARE(f.state->workingCopy.Img(7184 + i), want[i]);
   }
 
   void valuesTheListsCannotShowAreStoredBackAsBefore() {

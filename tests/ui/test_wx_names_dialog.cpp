@@ -21,6 +21,13 @@ QPushButton* Button(QWidget* d, int id) {
 void SetName(test::EditorFixture& f, int n, const std::string& bytes) {
   for (int i = 0; i < 8; ++i) f.Img(7054 + 8 * (n - 1) + i) = static_cast<std::uint8_t>(bytes[i]);
 }
+// Types text as the keyboard does, one key at a time, any character (keyClicks takes ASCII only).
+void TypeKeys(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
 std::string Stored(const RadioDataFile& file, int n) {
   std::string s;
   for (int i = 0; i < 8; ++i) s += static_cast<char>(file.Img(7054 + 8 * (n - 1) + i));
@@ -59,6 +66,44 @@ class TestWxNamesDialog : public QObject {
     QCOMPARE(Stored(f.state->workingCopy, 4), std::string("WX1     "));
     QCOMPARE(Stored(f.state->workingCopy, 5), std::string("ABCDEFGH"));
     QCOMPARE(Stored(f.state->workingCopy, 10), std::string("        "));
+  }
+
+  // Characters no radio byte stands for are dropped as they come, with a beep; everything the
+  // radio can show (Latin-1, the split sign) is kept and stored as its own byte.
+  void onlyRadioCharactersAreTaken_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("euro and CJK typed")
+        << QString::fromUtf8("\u20ACA\u65E5\u00E9") << QString() << QString::fromUtf8("A\u00E9")
+        << QByteArray("A\xE9      ", 8) << 2;
+    QTest::newRow("Latin-1 and the split sign")
+        << QString::fromUtf8("Caf\u00E9 \u00B1") << QString()
+        << QString::fromUtf8("Caf\u00E9 \u00B1") << QByteArray("Caf\xE9 \xB1  ", 8) << 0;
+    QTest::newRow("pasted text keeps the rest")
+        << QString("N") << QString::fromUtf8("O\u2013AA") << QString("NOAA")
+        << QByteArray("NOAA    ", 8) << 1;
+  }
+  void onlyRadioCharactersAreTaken() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, beeps);
+    test::EditorFixture f;
+    test::RunEditor(DlgProcWxNames, f.session, [&](QWidget* d) {
+      QLineEdit* e = Name(d, 6);
+      e->setFocus();
+      TypeKeys(e, typed);
+      if (!pasted.isEmpty())
+        e->insert(pasted);
+      QCOMPARE(e->text(), shown);
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(test::Beeps(), beeps);
+    QCOMPARE(Stored(f.state->workingCopy, 6), stored.toStdString());
   }
 
   void okWithoutChangesAndCancelLeaveTheImage() {

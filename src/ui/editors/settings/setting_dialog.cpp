@@ -12,6 +12,7 @@
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 #include "ui/editors/settings/editor_dialog.h"
+#include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
 
@@ -52,6 +53,7 @@ class SettingDialog : public EditorDialog {
     displayForm->addRow(tr("Power-on s&ymbol:"), symbol_);
     symbolText_ = Edit(kSymbolText);
     UseRadioFont(symbolText_);
+    symbolText_->setValidator(new RadioTextValidator(symbolText_));
     symbolText_->setToolTip(tr("Shown at power-on when the last symbol (Chr) is chosen"));
     displayForm->addRow(tr("Power-on te&xt:"), symbolText_);
     connect(symbol_, &QComboBox::currentIndexChanged, this, [this] { AfterShow(); });
