@@ -67,7 +67,7 @@ OpenStatus QtSerialBackend::open(const std::string& device) {
   port_.setDataTerminalReady(true);
   port_.setRequestToSend(true);
   port_.clearError();
-  ReadCounters(false, nullptr);
+  ReadCounters(nullptr);
   return {};
 }
 
@@ -114,13 +114,13 @@ bool QtSerialBackend::sendByte(std::uint8_t b) {
   return write(&b, 1) == 1;
 }
 
-void QtSerialBackend::ReadCounters(bool report, std::uint32_t* flags) {
+void QtSerialBackend::ReadCounters(std::uint32_t* flags) {
 #ifdef Q_OS_LINUX
   serial_icounter_struct c{};
   if (!port_.isOpen() || ::ioctl(static_cast<int>(port_.handle()), TIOCGICOUNT, &c) != 0) {
     return;  // a device that cannot tell (a pseudo-terminal) reports no errors
   }
-  if (report && flags) {
+  if (flags) {
     if (c.frame != frame_)
       *flags |= link::kErrorFraming;
     if (c.overrun != overrun_)
@@ -135,14 +135,13 @@ void QtSerialBackend::ReadCounters(bool report, std::uint32_t* flags) {
   parity_ = c.parity;
   bufOverrun_ = c.buf_overrun;
 #else
-  (void)report;
   (void)flags;
 #endif
 }
 
 std::uint32_t QtSerialBackend::takeErrors() {
   std::uint32_t flags = 0;
-  ReadCounters(true, &flags);
+  ReadCounters(&flags);
   return flags;
 }
 

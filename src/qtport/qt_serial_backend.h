@@ -30,7 +30,8 @@ class QtSerialBackend : public link::CommBackend {
   std::vector<link::PortDevice> enumerate() override;
 
  private:
-  void ReadCounters(bool report, std::uint32_t* flags);
+  // Takes the driver's error counters; with `flags`, adds the errors counted since the last look.
+  void ReadCounters(std::uint32_t* flags);
 
   QSerialPort port_;
   std::function<void()> readyRead_;
