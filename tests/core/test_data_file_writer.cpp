@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/document/atomic_file.h"
-#include "core/document/data_file_checksum.h"
 #include "core/document/data_file_reader.h"
 #include "core/document/data_file_writer.h"
 #include "core/document/new_document.h"
@@ -31,22 +32,33 @@ TEST(DataFileWriter, TwoSavesDifferOnlyInTheFiller) {
 }
 
 TEST(DataFileWriter, PreparedRecordCarriesBothChecksums) {
+  // Byte 80 is the sum of the 8122 image bytes modulo 256: all 0xFF sum to 0x46; one of them
+  // turned into 0x77 gives 0x46 - 0xFF + 0x77 = 0xBE.
+  struct Case {
+    int changedByte;
+    std::uint8_t imageSum;
+  } cases[] = {{-1, 0x46}, {5000, 0xBE}, {8121, 0xBE}};
   RadioDataFile doc;
-  InitNewDocument(doc);
-  doc.Img(5000) = 0x77;  // something the checksums must follow
-  doc.SetU8(hdr::kImageChecksum, 0xAB);
-  doc.SetU8(hdr::kFileChecksum, 0xCD);
-  PrepareRadioDataFile(doc, 99);
-  EXPECT_EQ(doc.U8(hdr::kImageChecksum), ImageChecksum(doc));
-  unsigned sum = 0;
-  for (std::size_t i = 0; i < kFileSize; ++i)
-    if (i < 82 || i >= 100)
-      sum += doc.bytes[i];
-  EXPECT_EQ(sum % 256, 0u);
+  for (const Case& c : cases) {
+    InitNewDocument(doc);
+    std::fill(doc.Image().begin(), doc.Image().end(), std::uint8_t{0xFF});
+    if (c.changedByte >= 0)
+      doc.Img(static_cast<std::size_t>(c.changedByte)) = 0x77;
+    doc.SetU8(hdr::kImageChecksum, 0xAB);
+    doc.SetU8(hdr::kFileChecksum, 0xCD);
+    PrepareRadioDataFile(doc, 99);
+    EXPECT_EQ(doc.U8(hdr::kImageChecksum), c.imageSum) << c.changedByte;
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < kFileSize; ++i)
+      if (i < 82 || i >= 100)
+        sum += doc.bytes[i];
+    EXPECT_EQ(sum % 256, 0u) << c.changedByte;
+  }
 
   RadioDataFile same;
   InitNewDocument(same);
-  same.Img(5000) = 0x77;
+  std::fill(same.Image().begin(), same.Image().end(), std::uint8_t{0xFF});
+  same.Img(8121) = 0x77;
   PrepareRadioDataFile(same, 99);
   EXPECT_EQ(same, doc) << "a fixed seed gives the same filler";
 }
