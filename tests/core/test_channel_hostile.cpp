@@ -2,6 +2,7 @@
 // the record holds, and leave the regions the program does not use exactly as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -60,17 +61,29 @@ TEST(HostileRecords, EveryOperationStaysInItsFields) {
     }
     const auto before = std::make_unique<RadioDataFile>(*f);
 
-    std::size_t seen = 0;
+    // Reading any slot number stays within the 240 channels whatever the count says: labels are
+    // at most a band name long, free runs end at channel 240.
+    const int count = std::min<int>(f->ChannelCount(), 240);
     for (int n = -32; n <= 245; ++n) {
-      seen += ChannelLabel(*f, n).size() + ListLine(*f, n).size() + GroupLine(*f, n).size();
-      if (auto c = DecodeChannel(*f, n))
-        seen += c->name.size() + c->comment.size();
-      seen += StepListForSlot(n, seed % 3 == 0).size();
-      seen += static_cast<std::size_t>(FreeRunLength(*f, n, n % 2 == 0));
+      ASSERT_LE(ChannelLabel(*f, n).size(), 5u) << n << ", seed " << seed;
+      EXPECT_EQ(ChannelLabel(*f, n).empty(), !IsBandSlot(n) && !IsMemoryChannel(*f, n)) << n;
+      ListLine(*f, n);
+      GroupLine(*f, n);
+      if (auto c = DecodeChannel(*f, n)) {
+        EXPECT_LE(c->name.size(), 8u) << n;
+        EXPECT_LE(c->comment.size(), 31u) << n;
+      }
+      StepListForSlot(n, seed % 3 == 0);
+      const int run = FreeRunLength(*f, n, n % 2 == 0);
+      EXPECT_GE(run, 0) << n;
+      if (run > 0) {
+        EXPECT_LE(n + run - 1, count) << "run from " << n << ", seed " << seed;
+      }
     }
     int length = 0;
-    seen += static_cast<std::size_t>(FindLargestFreeRun(*f, &length) + length);
-    EXPECT_GT(seen, 0u);
+    const int start = FindLargestFreeRun(*f, &length);
+    EXPECT_GE(start, 1) << seed;
+    EXPECT_LE(start + length - 1, std::max(count - 20, 0)) << seed;
 
     NormalizeBandChannels(*f, seed % 3 == 0);
     RefreshActiveChannel(*f);
