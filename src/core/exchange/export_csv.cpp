@@ -1,8 +1,7 @@
 #include "core/exchange/export_csv.h"
 
-#include <cstdio>
-
 #include "core/common/bounded_text.h"
+#include "core/exchange/exchange_text.h"
 #include "core/exchange/import_definitions.h"
 #include "core/model/channel_codec.h"
 #include "core/model/channel_record.h"
@@ -26,13 +25,6 @@ void AppendQuoted(std::string& line, const std::string& text) {
     line += c;
   }
   line += '"';
-}
-
-// "%d.%04d" of a frequency or shift in 100 Hz units.
-std::string Megahertz(std::uint32_t f) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%u.%04u", f / 10000, f % 10000);
-  return text;
 }
 
 }  // namespace
@@ -72,13 +64,12 @@ std::string ExportCsvLine(const RadioDataFile& file, int n) {
   int power = 0;
   if (auto record = ReadChannelRecord(file, n))
     power = record->Power();
-  char toneValue[16];
-  std::snprintf(toneValue, sizeof toneValue, "%d.%01d", tone / 10, tone % 10);
+  const std::string toneValue = ToneText(tone);
 
   std::string line;
-  AppendQuoted(line, Megahertz(display(r)));
+  AppendQuoted(line, MegahertzText(display(r)));
   line += ',';
-  AppendQuoted(line, Megahertz(x));
+  AppendQuoted(line, MegahertzText(x));
   line += ',';
   AppendQuoted(line, sign);
   line += ',';

@@ -1,12 +1,12 @@
 #include "core/exchange/import_run.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
 
 #include "core/common/number_text.h"
+#include "core/exchange/exchange_text.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
 #include "core/model/band_plan.h"
@@ -108,17 +108,11 @@ bool IsImportRecordListed(const RadioDataFile& workingCopy, const ImportRecord& 
 
 std::string ImportListLine(const ImportRecord& r) {
   static const char kDuplexSign[4] = {' ', '-', '+', static_cast<char>(0xB1)};
-  char tone[16];
-  if (r.encTone > 0 && r.encTone < 9999) {
-    std::snprintf(tone, sizeof tone, "%d.%01d", r.encTone / 10, r.encTone % 10);
-  } else {
-    std::snprintf(tone, sizeof tone, "     ");
-  }
-  char head[48];
-  std::snprintf(head, sizeof head, "%u.%04u\t%c\t", static_cast<unsigned>(r.rx / 10000),
-                static_cast<unsigned>(r.rx % 10000), kDuplexSign[r.duplex & 3]);
-  std::string line = head;
-  line += tone;
+  std::string line = MegahertzText(r.rx);
+  line += '\t';
+  line += kDuplexSign[r.duplex & 3];
+  line += '\t';
+  line += r.encTone > 0 && r.encTone < 9999 ? ToneText(r.encTone) : "     ";
   line += '\t';
   line += r.name;
   line += '\t';
