@@ -11,6 +11,7 @@
 #include "core/link/radio_commands.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_tables.h"
+#include "data_file_fixture.h"
 #include "link_harness.h"
 
 namespace zq4::link {
@@ -158,8 +159,8 @@ TEST(CreateTemplate, TheSendDialogShowsTheFileNameOrTheLast30Characters) {
 }
 
 TEST(CreateTemplate, WritesASoundTemplateAndSwitchesNineKhzModeForItsRadio) {
-  auto dir = std::filesystem::temp_directory_path() / "zq4_link_template";
-  std::filesystem::create_directories(dir);
+  test::TempDir folder;  // a fresh folder: tests of other builds may run at the same time
+  const std::filesystem::path& dir = folder.path();
   for (std::uint8_t version : {0, 2}) {
     ProgramState state;
     InitNewDocument(state.workingCopy);
@@ -183,7 +184,6 @@ TEST(CreateTemplate, WritesASoundTemplateAndSwitchesNineKhzModeForItsRadio) {
   EXPECT_EQ(out.messages[0].text, "Cannot create file:\n" + bad);
   EXPECT_EQ(state.settings.templateFile, bad);  // kept in memory, saved only after a success
   EXPECT_EQ(state.workingCopy.U32(0), hdr::kRdfMagic);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
