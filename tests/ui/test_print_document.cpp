@@ -76,9 +76,14 @@ void AnswerPrinterDialog(PrinterChoice& choice) {
     auto* dialog = qobject_cast<QPrintDialog*>(w);
     QVERIFY(dialog != nullptr);
     choice.shown = true;
+    // Qt's own dialog shows its range controls on a CUPS system whatever the options say (they
+    // sit on the page that "Options >>" opens, so they count when not hidden themselves).
+    auto* range = dialog->findChild<QWidget*>("gbPrintRange");
+    auto* fromTo = dialog->findChild<QWidget*>("printRange");
     choice.pageRangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange) ||
                               dialog->testOption(QAbstractPrintDialog::PrintSelection) ||
-                              dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+                              dialog->testOption(QAbstractPrintDialog::PrintCurrentPage) ||
+                              (range && !range->isHidden() && fromTo && fromTo->isEnabled());
     choice.collatePreset = dialog->findChild<QCheckBox*>("collate")->isChecked();
     choice.copiesPreset = dialog->findChild<QSpinBox*>("copies")->value();
     if (!choice.accept) {

@@ -17,6 +17,22 @@ constexpr int kPrintCommand = 104;
 
 const CommandRegistration kPrint{kPrintCommand, [](QWidget* owner, int) { PrintDocument(owner); }};
 
+// The report is always printed whole. Qt's own printer dialog on a CUPS system shows its page
+// range and page set whatever the options say, leaving the choice to the print server, which
+// would pick pages out of the copies the job draws one after the other; the PDF printer ignores
+// the choice altogether. So the range controls are taken away each time the dialog is shown.
+class WholeReportPrintDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    if (!visible)
+      return;
+    if (auto* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
+      range->hide();
+  }
+};
+
 }  // namespace
 
 void PrintDocument(QWidget* owner) {
@@ -33,7 +49,7 @@ void PrintDocument(QWidget* owner) {
   printer.setCopyCount(1);
   printer.setCollateCopies(true);
   printer.setDocName(fileName);
-  QPrintDialog dialog(&printer, owner);
+  WholeReportPrintDialog dialog(&printer, owner);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                     QAbstractPrintDialog::PrintShowPageSize);
   dialog.setPrintRange(QAbstractPrintDialog::AllPages);
