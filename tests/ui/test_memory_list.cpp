@@ -96,6 +96,16 @@ void TypeInto(QLineEdit* e, const QString& text) {
   QTest::keyClicks(e, text);
 }
 
+// Types text as the keyboard does, one key at a time, any character (keyClicks takes ASCII only).
+void TypeText(QLineEdit* e, const QString& text) {
+  FocusOn(e);
+  e->selectAll();
+  for (QChar c : text) {
+    QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 // Runs `act` on the dialog that is shown after the current action returns (nested dialogs open
 // from a fresh turn of the event loop, not from inside an action).
 void Later(std::function<void()> act) {
@@ -188,6 +198,47 @@ class TestMemoryList : public QObject {
     QVERIFY(!IsChannelUsed(committed, 7));                             // cut
     QCOMPARE(ReadChannelRecord(committed, 10)->Receive(), FreqOf(3));  // the paste
     QCOMPARE(committed.Img(img::kGroupMembers + 1), std::uint8_t(9));  // Group 1 follows it
+  }
+
+  // The name and the comment take only characters a radio byte stands for: others are dropped
+  // as they are typed, with a beep, instead of reaching the file as '?'.
+  void editorNameAndCommentTakeOnlyRadioCharacters_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("name, euro and CJK")
+        << 122 << QString::fromUtf8("\u20ACCAF\u00C9\u65E5") << QString::fromUtf8("CAF\u00C9")
+        << QByteArray("CAF\xC9") << 2;
+    QTest::newRow("comment, Latin-1 kept")
+        << 123 << QString::fromUtf8("Caf\u00E9 \u20AC \u65E5\u672C \u00B1")
+        << QString::fromUtf8("Caf\u00E9   \u00B1") << QByteArray("Caf\xE9   \xB1") << 3;
+  }
+  void editorNameAndCommentTakeOnlyRadioCharacters() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, beeps);
+    QString inField;
+    test::WhenModalShown([&](QWidget* d) {
+      SelectItem(d, 1);
+      Later([d] { test::ClickControl(d, 1); });  // Edit channel 2
+    });
+    test::WhenModalShown([&](QWidget* e) {
+      TypeText(EditField(e, field), typed);
+      inField = EditField(e, field)->text();
+      test::ClickControl(e, 1);
+    });
+    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 106); });
+    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(inField, shown);
+    QCOMPARE(test::Beeps(), beeps);
+    const std::string got = field == 122 ? GetChannelNameEntry(App().document, 2)
+                                         : GetChannelComment(App().document, 2);
+    QCOMPARE(QByteArray::fromStdString(got), stored);
   }
 
   void cancelLeavesTheDocumentUntouched() {

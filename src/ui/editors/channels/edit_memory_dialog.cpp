@@ -28,6 +28,7 @@
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+#include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
 
@@ -192,6 +193,9 @@ class ChannelEditorDialog : public QDialog {
     name_->setMinimumWidth(
         QFontMetrics(name_->font()).horizontalAdvance(QString(kNameLength + 2, 'W')));
     comment_ = Edit(id::kComment, kCommentLength);
+    // Only characters a radio byte stands for reach the name and the comment.
+    name_->setValidator(new RadioTextValidator(name_));
+    comment_->setValidator(new RadioTextValidator(comment_));
     skip_ = Check(id::kSkip, tr("S&kip"));
     masked_ = Check(id::kMasked, tr("Masked"));
     mark_ = Check(id::kMark, tr("Mark"));
