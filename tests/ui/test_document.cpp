@@ -215,6 +215,22 @@ class TestDocument : public QObject {
     QCOMPARE(Description()->text(), QString("x"));
   }
 
+  // The description takes only characters a file byte stands for: others are dropped as they are
+  // typed, with a beep, instead of being saved as '?'.
+  void descriptionTakesOnlyRadioCharacters() {
+    AppFixture app;
+    QLineEdit* e = Description();
+    e->setFocus();
+    for (QChar c : QString::fromUtf8("\u20ACCaf\u00E9 \u65E5day")) {
+      QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(e->text(), QString::fromUtf8("Caf\u00E9 day"));
+    QCOMPARE(test::Beeps(), 2);
+    SyncMainView();
+    QCOMPARE(std::string(DescriptionText(App().document)), std::string("Caf\xE9 day"));
+  }
+
   void saveStoresTheViewAndLeavesTheDocumentUnchanged() {
     AppFixture app;
     const QString path = app.Path("A.rdf");

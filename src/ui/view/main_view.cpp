@@ -21,6 +21,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/resources.h"
+#include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
 namespace {
@@ -248,6 +249,8 @@ class MainViewWidget : public QWidget {
 
     description_ = new QLineEdit;
     description_->setMaxLength(kDescriptionLength);
+    // Only characters a file byte stands for reach the description.
+    description_->setValidator(new RadioTextValidator(description_));
     description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
     Register(description_, kDescription);
     connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });
