@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,20 @@ inline RadioDataFile SavedNewDocument(std::uint32_t magic = hdr::kRdfMagic) {
 
 inline std::vector<std::uint8_t> BytesOf(const RadioDataFile& f) {
   return {f.bytes.begin(), f.bytes.end()};
+}
+
+// Little-endian numbers and zero-padded texts written into a record's bytes, to damage a file.
+inline void PutU16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
+  b[at] = static_cast<std::uint8_t>(v);
+  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+inline void PutU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+inline void PutText(std::vector<std::uint8_t>& b, std::size_t at, std::size_t size,
+                    const std::string& text) {
+  std::fill_n(b.begin() + at, size, 0);
+  std::copy(text.begin(), text.end(), b.begin() + at);
 }
 
 // Sets both checksums of the record in `b` as a save would, leaving the filler zero.

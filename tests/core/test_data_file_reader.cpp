@@ -17,17 +17,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::string kPath = "/data/radio/A.RDF";
 
-void PutU16(Bytes& b, std::size_t at, std::uint16_t v) {
-  b[at] = static_cast<std::uint8_t>(v);
-  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-void PutText(Bytes& b, std::size_t at, std::size_t size, const std::string& text) {
-  std::fill_n(b.begin() + at, size, 0);
-  std::copy(text.begin(), text.end(), b.begin() + at);
-}
+using test::PutText;
+using test::PutU16;
+using test::PutU32;
 
 struct RefusedCase {
   const char* what;

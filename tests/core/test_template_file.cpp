@@ -23,9 +23,7 @@ Bytes SoundTemplate() {
   return test::BytesOf(f);
 }
 
-void PutU32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+using test::PutU32;
 
 struct TemplateCase {
   const char* what;
