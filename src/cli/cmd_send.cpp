@@ -44,7 +44,6 @@ int RunSend(const Args& args) {
   auto state = std::make_unique<ProgramState>();
   if (!LoadDocument(file, state->document))
     return kExitFailed;
-  state->workingCopy = state->document;
   auto templ = std::make_unique<RadioDataFile>();
   Outcome read = ReadTemplate(*templ, templatePath);
   PrintMessages(read.messages);

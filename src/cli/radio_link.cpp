@@ -179,7 +179,6 @@ int TakeReceiveArguments(const CliCommand& command, const Args& args, const char
 bool ReceiveNewDocument(ProgramState& state, const LinkOptions& options,
                         const std::function<bool()>& received) {
   InitNewDocument(state.document);
-  state.workingCopy = state.document;
   auto backend = std::make_shared<qtport::QtSerialBackend>();
   if (!OpenLinkPort(state.port, backend, options.port))
     return false;
