@@ -291,6 +291,35 @@ TEST(MergeChannels, SameRadioCopiesWholeRecords) {
   EXPECT_EQ(DecodeChannel(*doc, 51)->receive, 1450125);
 }
 
+TEST(MergeSelection, HamBandsIncludeBothEnds) {
+  auto doc = test::WideRadio();
+  struct Case {
+    std::uint32_t rx;  // 10 Hz units
+    bool ham;
+  } cases[] = {{14399500, false}, {14400000, true}, {14800000, true}, {14800500, false},
+               {42999500, false}, {43000000, true}, {45000000, true}, {45000500, false}};
+  for (const auto& c : cases) {
+    auto source = Load(ForeignFile({{kUsed, c.rx, c.rx, 1000, "", ""}}));
+    MergeCounts counts = CountMergeSelection(source, {.key = "", .hamOnly = true}, *doc, false);
+    EXPECT_EQ(counts.available, 1) << c.rx;
+    EXPECT_EQ(counts.selected, c.ham ? 1 : 0) << c.rx;
+  }
+}
+
+TEST(MergeChannels, ForeignSimplexOffsetIs600KilohertzFrom137UpTo174Megahertz) {
+  struct Case {
+    std::uint32_t rx;          // 10 Hz units
+    std::int32_t offsetField;  // 100 Hz units
+  } cases[] = {{13699500, 50000}, {13700000, 6000}, {17399500, 6000}, {17400000, 50000}};
+  for (const auto& c : cases) {
+    auto doc = test::WideRadio();
+    auto source = Load(ForeignFile({{kUsed, c.rx, c.rx, 1000, "", ""}}));
+    MergeChannels(*doc, source, {}, 5, false);
+    ASSERT_TRUE(DecodeChannel(*doc, 5)->used) << c.rx;
+    EXPECT_EQ(ReadChannelRecord(*doc, 5)->OffsetField(), c.offsetField) << c.rx;
+  }
+}
+
 TEST(MergeChannels, ForeignLayoutThroughItsOwnHeader) {
   auto doc = test::WideRadio();
   // Channel 1 lends everything the summaries do not carry.
