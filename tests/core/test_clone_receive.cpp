@@ -251,6 +251,8 @@ TEST(CloneProgress, PercentAndFilledWidth) {
   EXPECT_EQ(ProgressFilled(198, 50), 99);
   EXPECT_EQ(ProgressFilled(198, 100), 198);
   EXPECT_EQ(ProgressFilled(101, 1), 1);
+  EXPECT_EQ(ProgressFilled(198, 1), 2);    // 1.98 pixels round to 2
+  EXPECT_EQ(ProgressFilled(198, 25), 50);  // 49.5 rounds up
 }
 
 TEST(CloneChecksum, SumOfTheImageModulo256) {
