@@ -8,6 +8,7 @@
 #include "core/document/default_image.h"
 #include "core/document/defaults.h"
 #include "core/editors/main_view_tables.h"
+#include "data_file_fixture.h"
 
 namespace zq4 {
 namespace {
@@ -40,16 +41,8 @@ TEST(Defaults, ApplyingDefaultsBuiltFromTheSameImageChangesNothing) {
 
 class DefaultsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("zq4_def_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "zq4.def").string();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  void SetUp() override { path_ = dir_.File("zq4.def"); }
+  test::TempDir dir_;  // a folder of its own, so that parallel runs never share the file
   std::string path_;
 };
 

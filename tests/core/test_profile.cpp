@@ -9,21 +9,14 @@
 #include "core/document/profile.h"
 #include "core/document/program_state.h"
 #include "core/document/settings.h"
+#include "data_file_fixture.h"
 
 namespace zq4 {
 namespace {
 
 class ProfileFile : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zq4_profile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "Orvik.ini").string();
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { path_ = dir_.File("Orvik.ini"); }
   void Put(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
   std::string Get() {
     std::ifstream in(path_, std::ios::binary);
@@ -31,7 +24,7 @@ class ProfileFile : public testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  std::filesystem::path dir_;
+  test::TempDir dir_;  // a folder of its own, so that parallel runs never share the file
   std::string path_;
 };
 
