@@ -1,5 +1,7 @@
 // The radio data file reader over any bytes, then everything a loaded file meets. Every input is
 // also taken as changes to a sound record, which must then load without a message.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "core/document/data_file_reader.h"
@@ -21,5 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PrepareRadioDataFile(*file, size);
   auto reloaded = std::make_unique<RadioDataFile>();
   fuzz::RequireSilentLoad(read(file->bytes, *reloaded), "a saved record did not load silently");
+  // ... and gives back every byte it was saved with, the filler apart.
+  for (std::size_t i = 0; i < kFileSize; ++i) {
+    if ((i < hdr::kFiller || i >= hdr::kFiller + hdr::kFillerSize) &&
+        reloaded->bytes[i] != file->bytes[i]) {
+      std::fprintf(stderr, "a saved record loaded back differs in byte %zu\n", i);
+      std::abort();
+    }
+  }
   return 0;
 }
