@@ -14,12 +14,26 @@ start_sim() {
   : > "$work/sim.out"
   "$bin/zq4m-radio-sim" "$@" > "$work/sim.out" 2> "$work/sim.err" &
   sim_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     [ -s "$work/sim.out" ] && break
     sleep 0.05
   done
   dev=$(head -n 1 "$work/sim.out")
   [ -n "$dev" ] || fail "the simulator printed no device"
+}
+
+# wait_open PID: waits until process PID holds the simulator's device open (where /proc shows
+# it; elsewhere a short pause), so that a step that needs the port taken does not race its start.
+wait_open() {
+  if [ ! -d /proc/self/fd ]; then sleep 0.5; return; fi
+  for _ in $(seq 400); do
+    for fd in /proc/"$1"/fd/*; do
+      [ "$(readlink "$fd" 2>/dev/null)" != "$dev" ] || return 0
+    done
+    kill -0 "$1" 2>/dev/null || fail "process $1 ended before it opened $dev"
+    sleep 0.05
+  done
+  fail "process $1 did not open $dev"
 }
 
 # wait_sim: the simulator's exit status.

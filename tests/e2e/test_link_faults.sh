@@ -46,9 +46,12 @@ kill "$sim_pid" 2>/dev/null || true; wait_sim || true
 
 # The radio's end goes away in the middle (a pulled cable): one clear message, no file.
 start_sim send --image "$work/radio.img"
-( sleep 1.5; kill "$sim_pid" 2>/dev/null ) &
+"$bin/zq4m-cli" receive --port "$dev" -o "$work/lost.rdf" 2> "$work/err" & receiver=$!
+wait_open "$receiver"
+sleep 1
+kill "$sim_pid" 2>/dev/null || true
 rc=0
-"$bin/zq4m-cli" receive --port "$dev" -o "$work/lost.rdf" 2> "$work/err" || rc=$?
+wait "$receiver" || rc=$?
 wait_sim || true
 [ "$rc" -eq 1 ] || fail "lost device: exit $rc"
 [ "$(grep -c "The port is no longer there" "$work/err")" -eq 1 ] || fail "lost device: $(cat "$work/err")"
@@ -57,7 +60,7 @@ wait_sim || true
 # A port another program holds.
 start_sim send --image "$work/radio.img" --delay 5000
 "$bin/zq4m-cli" receive --port "$dev" -o "$work/first.rdf" 2>/dev/null & holder=$!
-sleep 0.5
+wait_open "$holder"
 rc=0
 "$bin/zq4m-cli" receive --port "$dev" -o "$work/second.rdf" 2> "$work/err" || rc=$?
 kill "$holder" 2>/dev/null || true; wait "$holder" 2>/dev/null || true
