@@ -39,10 +39,40 @@ else
   cmake --build "$out" -j "$jobs" --target zq4core
 fi
 
+# The command-line tool without its serial-port commands (those need Qt): every src/cli source
+# that includes neither the radio link nor Qt, linked against the Windows core.
+cli_objs="$out/cli-noport"
+mkdir -p "$cli_objs"
+objects=()
+for src in "$top"/src/cli/*.cpp; do
+  if grep -qE '#include ("cli/radio_link.h"|<Q)' "$src"; then continue; fi
+  obj="$cli_objs/$(basename "$src" .cpp).o"
+  x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
+      -I"$top/src" -I"$out/generated" -c "$src" -o "$obj"
+  objects+=("$obj")
+done
+cli_exe="$out/bin/zq4m-cli-noport.exe"
+x86_64-w64-mingw32-g++-posix -static -o "$cli_exe" "${objects[@]}" "$out/src/core/libzq4core.a"
+echo "check-windows-core: built $cli_exe (check, new, export, import, merge, report)"
+
 # The tests under wine, when it is installed (apt-get install wine64); the build ran test
 # discovery through it already (CMAKE_CROSSCOMPILING_EMULATOR).
 if [[ ${#gtest_args[@]} -gt 0 ]] && grep -q '^ZQ4M_WINE:FILEPATH=/' "$out/CMakeCache.txt"; then
   WINEDEBUG=-all ctest --test-dir "$out" -j "$jobs" --output-on-failure
+  # A file name outside every ANSI code page goes through the command line, the writer and the
+  # reader unchanged.
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+  name="Ωλ-Kanäle.rdf"
+  (cd "$work" && WINEDEBUG=-all wine "$cli_exe" new -o "$name" &&
+     WINEDEBUG=-all wine "$cli_exe" check "$name" &&
+     WINEDEBUG=-all wine "$cli_exe" export "$name" "Ωλ.csv")
+  [[ -f "$work/$name" && -s "$work/Ωλ.csv" ]] || {
+    echo "check-windows-core: the UTF-8 file names were not kept:" >&2
+    ls "$work" >&2
+    exit 1
+  }
+  echo "check-windows-core: command-line tool under wine: new/check/export with $name: ok"
 else
   echo "check-windows-core: built for Windows; tests not run (no wine)" >&2
 fi

@@ -11,6 +11,7 @@
 #include "cli/cli.h"
 #include "cli/load_document.h"
 #include "core/common/number_text.h"
+#include "core/common/utf8_path.h"
 #include "core/exchange/import_run.h"
 
 namespace zq4::cli {
@@ -96,7 +97,7 @@ int RunImport(const Args& args) {
     return kExitFailed;
 
   options.path = target.files[1];
-  options.title = std::filesystem::path(target.files[1]).filename().string();
+  options.title = PathUtf8(Utf8Path(target.files[1]).filename());
   ImportFile file;
   Outcome opened = OpenImportFile(options, file);
   PrintMessages(opened.messages);

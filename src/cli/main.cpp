@@ -5,8 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/cli.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// after windows.h
+#include <shellapi.h>
+#endif
 
 namespace zq4::cli {
 
@@ -14,6 +24,27 @@ namespace {
 std::vector<CliCommand>& Commands() {
   static std::vector<CliCommand> commands;
   return commands;
+}
+
+// The command line as UTF-8, the form every path takes inside the program. Windows hands main()
+// its arguments in the ANSI code page, which cannot hold every file name: take the wide ones.
+std::vector<std::string> CommandLine(int argc, char** argv) {
+#ifdef _WIN32
+  int count = 0;
+  if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    std::vector<std::string> args;
+    for (int i = 0; i < count; ++i) {
+      int n = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+      std::string a(n > 0 ? static_cast<std::size_t>(n) : 1, '\0');
+      WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, a.data(), n, nullptr, nullptr);
+      a.resize(a.size() - 1);  // the terminating zero
+      args.push_back(std::move(a));
+    }
+    LocalFree(wide);
+    return args;
+  }
+#endif
+  return std::vector<std::string>(argv, argv + argc);
 }
 
 void PrintUsage(std::FILE* out) {
@@ -25,7 +56,9 @@ void PrintUsage(std::FILE* out) {
 }
 }  // namespace
 
-CliRegistration::CliRegistration(CliCommand command) { Commands().push_back(command); }
+CliRegistration::CliRegistration(CliCommand command) {
+  Commands().push_back(command);
+}
 
 void PrintMessage(const Message& m) {
   std::fprintf(stderr, "%s: %s\n", m.caption.c_str(), m.text.c_str());
@@ -36,7 +69,8 @@ void PrintMessages(const std::vector<Message>& messages) {
 }
 
 int UsageError(const CliCommand& command, const std::string& problem) {
-  if (!problem.empty()) std::fprintf(stderr, "zq4m-cli %s: %s\n", command.name, problem.c_str());
+  if (!problem.empty())
+    std::fprintf(stderr, "zq4m-cli %s: %s\n", command.name, problem.c_str());
   std::fprintf(stderr, "usage: zq4m-cli %s\n", command.usage);
   return kExitUsage;
 }
@@ -45,17 +79,22 @@ int UsageError(const CliCommand& command, const std::string& problem) {
 
 int main(int argc, char** argv) {
   using namespace zq4::cli;
-  if (argc < 2) {
+#ifdef _WIN32
+  SetConsoleOutputCP(CP_UTF8);  // messages and reports are UTF-8 text
+#endif
+  const std::vector<std::string> args = CommandLine(argc, argv);
+  if (args.size() < 2) {
     PrintUsage(stderr);
     return kExitUsage;
   }
-  std::string name = argv[1];
+  const std::string& name = args[1];
   if (name == "--help" || name == "help" || name == "-h") {
     PrintUsage(stdout);
     return kExitOk;
   }
   for (const auto& c : Commands()) {
-    if (name == c.name) return c.run(Args(argv + 2, argv + argc));
+    if (name == c.name)
+      return c.run(Args(args.begin() + 2, args.end()));
   }
   std::fprintf(stderr, "zq4m-cli: unknown command '%s'\n", name.c_str());
   PrintUsage(stderr);

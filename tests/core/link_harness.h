@@ -23,6 +23,14 @@ inline RadioSim::Image PatternImage(std::uint8_t seed = 1) {
   return image;
 }
 
+// How port messages name the rig's port: COM1 on /dev/ttyUSB0, where on Windows the number is
+// the device.
+#ifdef _WIN32
+inline constexpr const char* kRigPortName = "COM1";
+#else
+inline constexpr const char* kRigPortName = "COM1 (/dev/ttyUSB0)";
+#endif
+
 struct Rig {
   explicit Rig(RadioSim sim) : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
     cable->Attach(&radio);

@@ -95,6 +95,9 @@ TEST(AtomicFile, ReadOnlyTargetIsNotReplaced) {
 }
 
 TEST(AtomicFile, KeepsPermissionsAndWritesThroughSymbolicLinks) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
   test::TempDir dir;
   std::string real = dir.File("real.rdf");
   ASSERT_TRUE(WriteFileAtomically(real, kOld).ok);

@@ -219,9 +219,9 @@ TEST(CloneReceive, AVanishedDeviceEndsTheTransferAndClosesThePort) {
   rig.cable->Vanish();
   auto run = Drive(rig.machine, rig, 10);
   ASSERT_EQ(run.step.action, LinkAction::Failed);
-  EXPECT_EQ(run.step.message.text,
-            "COM1 (/dev/ttyUSB0): The port is no longer there (was the cable unplugged?).\n"
-            "The transfer has been stopped.");
+  EXPECT_EQ(run.step.message.text, std::string(testing::kRigPortName) +
+                                       ": The port is no longer there (was the cable unplugged?).\n"
+                                       "The transfer has been stopped.");
   EXPECT_EQ(run.step.message.caption, "Communications Error");
   EXPECT_FALSE(rig.port.IsOpen());
   EXPECT_FALSE(rig.cable->IsOpen());

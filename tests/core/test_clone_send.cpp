@@ -209,7 +209,8 @@ TEST(CloneSend, AVanishedDeviceEndsTheTransferAndClosesThePort) {
   auto run = Drive(rig.machine, rig, 10);
   ASSERT_EQ(run.step.action, LinkAction::Failed);
   EXPECT_EQ(run.step.message.caption, "Communications Error");
-  EXPECT_NE(run.step.message.text.find("COM1 (/dev/ttyUSB0): The port is no longer there"),
+  EXPECT_NE(run.step.message.text.find(std::string(testing::kRigPortName) +
+                                       ": The port is no longer there"),
             std::string::npos);
   EXPECT_FALSE(rig.port.IsOpen());
 }

@@ -30,6 +30,9 @@ struct ScopedEnv {
   const char* name_;
 };
 
+#ifndef _WIN32
+// Elsewhere than on Windows, the saved device path is the port; the number only chooses in the
+// dialog.
 TEST(CommPortSetting, SavedChoiceAsLoaded) {
   struct Row {
     const char* com;
@@ -76,6 +79,38 @@ TEST(CommPortOpen, FailuresNameThePortAndKeepItClosed) {
     EXPECT_EQ(out.messages[0], (Message{r.text, "Com port error", Icon::None, Buttons::Ok}));
   }
 }
+#else
+// On Windows "COMn" is the device itself: a saved device path plays no part.
+TEST(CommPortSetting, OnWindowsTheNumberNamesTheDevice) {
+  struct Row {
+    const char* com;
+    const char* device;
+    int number;
+    const char* deviceAfter;
+  };
+  for (Row r : {Row{"1", "/dev/ttyUSB0", 1, "COM1"}, Row{"12", "", 12, "COM12"},
+                Row{" 7x", "", 7, "COM7"}, Row{"-3", "COM3", 0, ""}, Row{"", "", 0, ""}}) {
+    CommPort port;
+    port.LoadSetting(r.com, r.device);
+    EXPECT_EQ(port.Number(), r.number) << r.com;
+    EXPECT_EQ(port.Device(), r.deviceAfter) << r.com;
+  }
+  auto cable = std::make_shared<LoopbackCable>();
+  CommPort port(cable);
+  port.LoadSetting("3", "/dev/ttyUSB0");
+  EXPECT_EQ(port.Name(), "COM3");
+  EXPECT_TRUE(port.Open().ok);
+  EXPECT_EQ(cable->OpenedDevice(), "COM3");
+  auto busy = std::make_shared<LoopbackCable>();
+  busy->SetOpenResult(OpenStatus{OpenStatus::InUse, 0});
+  CommPort other(busy);
+  other.LoadSetting("2", "");
+  Outcome out = other.Open();
+  EXPECT_FALSE(other.IsOpen());
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].text, "COM2: Is already open.");
+}
+#endif
 
 TEST(CommPortOpen, NoPortChosenFailsQuietly) {
   auto cable = std::make_shared<LoopbackCable>();
@@ -125,10 +160,17 @@ TEST(PortDevices, UsbAdaptersFirstThenByPath) {
   auto entries = SetupPortEntries(ordered);
   ASSERT_EQ(entries.size(), 10u);
   EXPECT_EQ(entries[0].text, "None");
+#ifndef _WIN32
   EXPECT_EQ(entries[2].text, "COM2 - /dev/ttyUSB1 (CP2102)");
   EXPECT_EQ(entries[3].text, "COM3 - /dev/ttyS0");
   EXPECT_EQ(entries[5].text, "COM5");
   EXPECT_EQ(entries[5].device, "");
+#else
+  for (int n = 1; n <= 9; ++n) {
+    EXPECT_EQ(entries[n].text, "COM" + std::to_string(n));
+    EXPECT_EQ(entries[n].device, entries[n].text);
+  }
+#endif
 }
 
 // The Setup Port loop with a scripted dialog.
@@ -160,6 +202,7 @@ struct SetupRig {
   std::vector<std::pair<int, std::string>> saved;
 };
 
+#ifndef _WIN32
 TEST(RunSetup, ChoosingAPortOpensAndSavesIt) {
   SetupRig rig;
   rig.choices = {2};
@@ -169,6 +212,17 @@ TEST(RunSetup, ChoosingAPortOpensAndSavesIt) {
   EXPECT_EQ(rig.shownSelections, std::vector<int>{0});
   EXPECT_EQ(rig.shownEntries[1].text, "COM1 - /dev/ttyUSB0 (FT232R USB UART)");
 }
+
+#else
+TEST(RunSetup, OnWindowsChoosingComNOpensAndSavesComN) {
+  SetupRig rig;
+  rig.choices = {2};
+  EXPECT_TRUE(RunSetup(rig.port, rig.hooks));
+  EXPECT_EQ(rig.cable->OpenedDevice(), "COM2");
+  EXPECT_EQ(rig.saved, (std::vector<std::pair<int, std::string>>{{2, "COM2"}}));
+  EXPECT_EQ(rig.shownEntries[1].text, "COM1");
+}
+#endif
 
 TEST(RunSetup, TheSamePortIsReopenedAndNotSavedAgain) {
   SetupRig rig;
@@ -192,6 +246,7 @@ TEST(RunSetup, NoneClosesThePortAndSavesZero) {
   EXPECT_EQ(rig.saved, (std::vector<std::pair<int, std::string>>{{0, ""}}));
 }
 
+#ifndef _WIN32
 TEST(RunSetup, APortInUseBringsThePreviousOneBackAndAsksAgain) {
   SetupRig rig;
   rig.cable->SetOpenResult("/dev/ttyS0", OpenStatus{OpenStatus::InUse, 16});
@@ -242,6 +297,7 @@ TEST(RunSetup, TheOverrideDeviceIsTheFirstEntry) {
   EXPECT_EQ(rig.cable->OpenedDevice(), "/dev/pts/9");
   EXPECT_EQ(rig.shownEntries[2].device, "/dev/ttyUSB0");
 }
+#endif
 
 }  // namespace
 }  // namespace zq4::link

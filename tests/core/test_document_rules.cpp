@@ -8,13 +8,19 @@ namespace {
 
 TEST(DocumentRules, NewDocumentStateAndTitle) {
   DocumentState doc;
+#ifdef _WIN32
+  doc.dataDir = "C:\\Users\\ham\\radio";
+  const std::string newPath = "C:\\Users\\ham\\radio\\NONAME.RDF";
+#else
   doc.dataDir = "/home/ham/radio";
+  const std::string newPath = "/home/ham/radio/NONAME.RDF";
+#endif
   doc.name = "A.RDF";
   doc.changed = true;
   doc.untitled = false;
   ResetDocumentState(doc);
   EXPECT_EQ(doc.name, "NONAME.RDF");
-  EXPECT_EQ(doc.path, "/home/ham/radio/NONAME.RDF");
+  EXPECT_EQ(doc.path, newPath);
   EXPECT_FALSE(doc.changed);
   EXPECT_TRUE(doc.untitled);
   EXPECT_EQ(WindowTitle(doc), "ZQ-4M Programmer - NONAME.RDF");

@@ -145,7 +145,13 @@ TEST(CreateTemplate, TheNameIsCutAtTheFirstDotAndBlank) {
   };
   for (Row r : {Row{"Template", "Template.tpl"}, Row{"my tpl.x", "my.tpl"}, Row{"", ".tpl"},
                 Row{"a.b c", "a.tpl"}, Row{"abcdefghij", "abcdefgh.tpl"}}) {
-    EXPECT_EQ(TemplatePathFor("/data", r.typed), std::string("/data/") + r.file) << r.typed;
+#ifdef _WIN32
+    const std::string folder = "C:\\data\\";
+#else
+    const std::string folder = "/data/";
+#endif
+    EXPECT_EQ(TemplatePathFor(folder.substr(0, folder.size() - 1), r.typed), folder + r.file)
+        << r.typed;
   }
 }
 

@@ -137,7 +137,8 @@ Outcome AtomicFile::Open() {
 
   fs::path folder = target.parent_path();
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-    fs::path temp = folder / ("." + PathUtf8(target.filename()) + "." + RandomSuffix() + ".tmp");
+    fs::path temp =
+        folder / Utf8Path("." + PathUtf8(target.filename()) + "." + RandomSuffix() + ".tmp");
     fd_ = OpenNew(temp);
     if (fd_ >= 0) {
       tempPath_ = PathUtf8(temp);

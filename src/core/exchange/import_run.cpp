@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/common/number_text.h"
+#include "core/common/utf8_path.h"
 #include "core/exchange/exchange_text.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
@@ -37,8 +38,9 @@ Outcome OpenImportFile(const ImportOptions& options, ImportFile& file) {
   file.title = options.title;
   std::error_code ec;
   std::ifstream in;
-  if (!std::filesystem::is_directory(options.path, ec))
-    in.open(options.path, std::ios::binary);
+  const std::filesystem::path path = Utf8Path(options.path);
+  if (!std::filesystem::is_directory(path, ec))
+    in.open(path, std::ios::binary);
   if (!in.is_open()) {
     return Outcome::Failure(
         ImportMessage("Error opening file: " + options.title, "File error", Icon::Stop));

@@ -9,6 +9,7 @@
 
 #include "core/common/bounded_text.h"
 #include "core/common/number_text.h"
+#include "core/common/utf8_path.h"
 #include "core/model/active_channel.h"
 #include "core/model/band_plan.h"
 #include "core/model/channel_codec.h"
@@ -143,8 +144,9 @@ Outcome LoadMergeFile(const std::string& path, MergeSource& source) {
   source = MergeSource{};
   std::error_code ec;
   std::ifstream in;
-  if (!std::filesystem::is_directory(path, ec))
-    in.open(path, std::ios::binary);
+  const std::filesystem::path file = Utf8Path(path);
+  if (!std::filesystem::is_directory(file, ec))
+    in.open(file, std::ios::binary);
   if (!in.is_open())
     return Outcome::Failure(StopMessage("Cannot open file:\n" + path));
   std::uint8_t header[kHeaderSize];

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/common/utf8_path.h"
 #include "core/document/template_file.h"
 #include "core/document/working_copy.h"
 #include "core/link/clone_send.h"
@@ -32,7 +33,7 @@ std::string TemplatePathFor(const std::string& dataDir, const std::string& typed
   std::string name = typedName.substr(0, 8);
   name = name.substr(0, name.find('.'));
   name = name.substr(0, name.find(' '));
-  return (std::filesystem::path(dataDir) / (name + ".tpl")).string();
+  return PathUtf8(Utf8Path(dataDir) / Utf8Path(name + ".tpl"));
 }
 
 Outcome CreateTemplateFile(ProgramState& state, const std::string& path) {
