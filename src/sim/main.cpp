@@ -24,12 +24,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/document/atomic_file.h"
+#include "core/document/file_read.h"
 #include "core/link/radio_sim.h"
 #include "core/model/radio_data_file.h"
 
@@ -59,13 +59,6 @@ int Usage(const char* problem) {
       "faults: --noise N  --bad-checksum  --stop-after BYTES  --nak  --no-ack\n",
       stderr);
   return 2;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 bool ParseNumber(const char* text, long& value) {
@@ -267,14 +260,14 @@ int main(int argc, char** argv) {
   if (o.sending) {
     if (o.rdf.empty() == o.image.empty())
       return Usage("send takes one of --rdf and --image");
-    auto bytes = ReadAll(o.sending && !o.rdf.empty() ? o.rdf : o.image);
     std::size_t want = o.rdf.empty() ? zq4::kImageSize : zq4::kFileSize;
     std::size_t at = o.rdf.empty() ? 0 : zq4::body::kImage;
-    if (!bytes || bytes->size() < want) {
+    std::vector<std::uint8_t> bytes;
+    if (!zq4::ReadFileHead(o.rdf.empty() ? o.image : o.rdf, want, bytes) || bytes.size() < want) {
       std::fprintf(stderr, "zq4m-radio-sim: cannot read %zu bytes from the file\n", want);
       return 1;
     }
-    std::copy_n(bytes->begin() + static_cast<long>(at), zq4::kImageSize, image.begin());
+    std::copy_n(bytes.begin() + static_cast<long>(at), zq4::kImageSize, image.begin());
   } else if (o.out.empty()) {
     return Usage("receive takes --out FILE");
   }
@@ -296,10 +289,7 @@ int main(int argc, char** argv) {
   Wire wire(master, radio, o);
   int status = wire.Run();
   if (status == 0 && !o.sending) {
-    const auto& taken = radio.TakenImage();
-    std::ofstream out(o.out, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(taken.data()), static_cast<long>(taken.size()));
-    if (!out) {
+    if (!zq4::WriteFileAtomically(o.out, radio.TakenImage()).ok) {
       std::fprintf(stderr, "zq4m-radio-sim: cannot write %s\n", o.out.c_str());
       status = 1;
     }
