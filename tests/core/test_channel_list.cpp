@@ -281,6 +281,9 @@ TEST(MemoryList, PasteNearTheEndWritesWhatFitsAndRefusesTheLastChannel) {
       if (IsChannelUsed(*f, n))
         written.push_back(n);
     EXPECT_EQ(written, c.written) << c.item;
+    std::vector<int> rows;  // the list redraws exactly the written channels, none past the last
+    for (int n : c.written) rows.push_back(n - 1);
+    EXPECT_EQ(a.replaceItems, rows) << c.item;
     for (std::size_t k = 0; k < c.written.size(); ++k)
       EXPECT_EQ(Rx(*f, c.written[k]), FreqOf(1 + static_cast<int>(k)));
   }
