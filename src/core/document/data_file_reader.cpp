@@ -1,6 +1,5 @@
 #include "core/document/data_file_reader.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/document/data_file_checksum.h"
@@ -20,8 +19,8 @@ Outcome ReadRadioDataFileBytes(std::span<const std::uint8_t> fileBytes, const st
   if (auto refused = detail::LoadRecord(fileBytes, path, dest, kDataFileTexts))
     return Outcome::Failure(std::move(*refused));
 
-  std::fill_n(dest.bytes.begin() + hdr::kFiller, hdr::kFillerSize, std::uint8_t{0});
   Outcome outcome;
+  // FileChecksum zeroes the filler the file was saved with: a loaded record's filler is 0.
   if (FileChecksum(dest) != 0) {
     // Files of the first version kept no reliable checksums: take them with fresh ones.
     if (dest.U32(hdr::kVersion) != 1)
