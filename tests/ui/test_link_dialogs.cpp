@@ -255,7 +255,8 @@ class TestLinkDialogs : public QObject {
     test::WhenModalShown([&](QWidget* d) {
       auto* name = qobject_cast<QLineEdit*>(FindControl(d, 102));
       QCOMPARE(name->text(), QString("Template"));
-      name->setText("my tpl.x");
+      // The preset name is selected, so what the user types replaces it (the field holds 8).
+      QTest::keyClicks(name, "my tpl.x");
       test::ClickControl(d, 101);
     });
     RunCommand(109, nullptr);

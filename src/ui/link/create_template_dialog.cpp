@@ -25,6 +25,9 @@ int DlgProcCreateTemplate(QWidget* owner) {
   auto* name = new QLineEdit(QStringLiteral("Template"), &dialog);
   SetControlId(name, 102);
   name->setMaxLength(8);
+  // The preset is selected, so a name typed at once replaces it; with the cursor after the
+  // eight characters of "Template" nothing could be typed at all.
+  name->selectAll();
   auto* create = new QPushButton(QStringLiteral("Create"), &dialog);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
   auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
