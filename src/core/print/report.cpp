@@ -15,10 +15,6 @@ namespace zq4 {
 
 namespace {
 
-// Home slots in band order MW .. Act2.
-constexpr int kFirstHomeSlot = -21;
-constexpr int kLastHomeSlot = -30;
-
 constexpr std::string_view kBlankFrequency = "        ";
 constexpr std::string_view kBlankToneField = "      ";
 
@@ -101,7 +97,8 @@ Outcome BuildReport(const RadioDataFile& file, std::string_view fileName, Report
   ReportAdd(report, ReportTitleLine("Home Memories"));
   ReportAdd(report, kReportColumnHeader);
   ReportAdd(report, separator);
-  for (int n = kFirstHomeSlot; n >= kLastHomeSlot; --n) {
+  // Home slots in band order, MW .. Act2.
+  for (int n = kFirstHome; n > kFirstHome - kBandSlotsPerKind; --n) {
     if (PrintLine(file, n, line))
       ReportAdd(report, line);
   }
