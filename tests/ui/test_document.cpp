@@ -231,6 +231,22 @@ class TestDocument : public QObject {
     QCOMPARE(std::string(DescriptionText(App().document)), std::string("Caf\xE9 day"));
   }
 
+  // An Alt+letter that no enabled mnemonic takes types nothing into the focused field; one that a
+  // mnemonic takes still acts, and the plain letter still types.
+  void anUnclaimedAltLetterTypesNothing() {
+    AppFixture app;
+    QLineEdit* e = Description();
+    QApplication::setActiveWindow(app.window());
+    e->setFocus();
+    e->setText("Net");
+    Control<QPushButton>(kUseDefaults)->setEnabled(false);
+    QTest::keyClick(e, Qt::Key_U, Qt::AltModifier);  // "&Use Defaults", disabled
+    QTest::keyClick(e, Qt::Key_Q, Qt::AltModifier);  // no mnemonic at all
+    QCOMPARE(e->text(), QString("Net"));
+    QTest::keyClick(e, Qt::Key_S);
+    QCOMPARE(e->text(), QString("Nets"));
+  }
+
   void saveStoresTheViewAndLeavesTheDocumentUnchanged() {
     AppFixture app;
     const QString path = app.Path("A.rdf");

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "core/document/document.h"
+#include "ui/app/alt_key_filter.h"
 #include "ui/app/app_state.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/help.h"
@@ -50,6 +51,7 @@ const char* const kBands[] = {"&MW...",    "&SW...",    "&FM...",  "&TV...",   "
 
 MainWindow::MainWindow() {
   WindowSlot() = this;
+  InstallAltKeyFilter();
   setObjectName("ZQ4MMainWin");
   // Caption, system menu and minimise box; no sizing border, no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
