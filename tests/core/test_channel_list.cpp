@@ -19,10 +19,18 @@ std::int32_t FreqOf(int n) {
   return 1440000 + 100 * n;
 }
 
+// "N5" and "C5": the name and comment channel 5 gets from Use. (Built by appending: GCC 12 warns
+// falsely about Tag('N', n) when optimising.)
+std::string Tag(char kind, int n) {
+  std::string text(1, kind);
+  text += std::to_string(n);
+  return text;
+}
+
 void Use(RadioDataFile& f, int n) {
   Program(f, n, {.receive = FreqOf(n)});
-  SetChannelNameEntry(f, n, "N" + std::to_string(n));
-  SetChannelComment(f, n, "C" + std::to_string(n));
+  SetChannelNameEntry(f, n, Tag('N', n));
+  SetChannelComment(f, n, Tag('C', n));
 }
 
 std::int32_t Rx(const RadioDataFile& f, int n) {
@@ -66,7 +74,7 @@ TEST(MemoryList, DeleteShiftsUpToChannel220AndKeepsEachChannelsOwnGroups) {
   EXPECT_EQ(a.select, 4);
   for (int n = 5; n <= 219; ++n) {
     ASSERT_EQ(Rx(*f, n), FreqOf(n + 1)) << n;
-    ASSERT_EQ(GetChannelComment(*f, n), "C" + std::to_string(n + 1));
+    ASSERT_EQ(GetChannelComment(*f, n), Tag('C', n + 1));
   }
   EXPECT_FALSE(IsChannelUsed(*f, 220));
   for (int n = 221; n <= 240; ++n) {
@@ -216,8 +224,8 @@ TEST(MemoryList, CopyAndPasteMoveRecordsNamesCommentsAndGroups) {
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(*ReadChannelRecord(*f, 10 + k), *ReadChannelRecord(*f, 3 + k));
     EXPECT_EQ(*GetChannelFlags(*f, 10 + k), *GetChannelFlags(*f, 3 + k));
-    EXPECT_EQ(GetChannelNameEntry(*f, 10 + k), "N" + std::to_string(3 + k));
-    EXPECT_EQ(GetChannelComment(*f, 10 + k), "C" + std::to_string(3 + k));
+    EXPECT_EQ(GetChannelNameEntry(*f, 10 + k), Tag('N', 3 + k));
+    EXPECT_EQ(GetChannelComment(*f, 10 + k), Tag('C', 3 + k));
   }
   EXPECT_EQ(Members(s.groups, 0), std::vector<int>{10});
   EXPECT_EQ(Members(s.groups, 2), std::vector<int>{11});
@@ -250,7 +258,7 @@ TEST(MemoryList, PasteOverlappingItsSourcesCopiesEverySourceOnce) {
     for (std::size_t k = 0; k < c.copied.size(); ++k) {
       const int to = c.pasteAt + static_cast<int>(k);
       EXPECT_EQ(Rx(*f, to), FreqOf(c.copied[k])) << "paste at " << c.pasteAt << " k " << k;
-      EXPECT_EQ(GetChannelComment(*f, to), "C" + std::to_string(c.copied[k]));
+      EXPECT_EQ(GetChannelComment(*f, to), Tag('C', c.copied[k]));
       EXPECT_EQ(Members(s.groups, static_cast<int>(k)), std::vector<int>{to})
           << "paste at " << c.pasteAt << " k " << k;
     }
@@ -326,8 +334,8 @@ TEST(MemoryList, CutThenPasteMovesTheChannels) {
       EXPECT_EQ(a.replaceItems[k], to - 1) << where;
       EXPECT_EQ(*ReadChannelRecord(*f, to), *ReadChannelRecord(before, from)) << where;
       EXPECT_EQ(*GetChannelFlags(*f, to), *GetChannelFlags(before, from)) << where;
-      EXPECT_EQ(GetChannelNameEntry(*f, to), "N" + std::to_string(from)) << where;
-      EXPECT_EQ(GetChannelComment(*f, to), "C" + std::to_string(from)) << where;
+      EXPECT_EQ(GetChannelNameEntry(*f, to), Tag('N', from)) << where;
+      EXPECT_EQ(GetChannelComment(*f, to), Tag('C', from)) << where;
       EXPECT_EQ(Members(s.groups, static_cast<int>(k)), std::vector<int>{to}) << where;
     }
     for (int n : c.cleared) EXPECT_FALSE(IsChannelUsed(*f, n)) << where << " channel " << n;
@@ -347,7 +355,7 @@ TEST(MemoryList, CutPastedNearTheEndOrReplacedByACopy) {
   for (int n : {238, 239, 240}) {
     EXPECT_TRUE(IsChannelUsed(*f, n)) << n;
     EXPECT_EQ(Rx(*f, n), FreqOf(n - 236)) << n;
-    EXPECT_EQ(GetChannelComment(*f, n), "C" + std::to_string(n - 236)) << n;
+    EXPECT_EQ(GetChannelComment(*f, n), Tag('C', n - 236)) << n;
   }
 
   auto g = EmptyFile();
