@@ -1,6 +1,10 @@
 #include "cli/radio_link.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -80,9 +84,17 @@ bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBa
 }
 
 namespace {
+bool ErrorsGoToATerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return ::isatty(STDERR_FILENO) == 1;
+#endif
+}
+
 class ProgressLine {
  public:
-  ProgressLine() : terminal_(::isatty(STDERR_FILENO) == 1) {}
+  ProgressLine() : terminal_(ErrorsGoToATerminal()) {}
   ~ProgressLine() { End(); }
   void Show(long value) {
     int percent = link::ProgressPercent(value, static_cast<long>(kImageSize));

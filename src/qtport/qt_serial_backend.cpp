@@ -7,6 +7,11 @@
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace zq4::qtport {
@@ -134,6 +139,23 @@ void QtSerialBackend::ReadCounters(std::uint32_t* flags) {
   overrun_ = c.overrun;
   parity_ = c.parity;
   bufOverrun_ = c.buf_overrun;
+#elif defined(Q_OS_WIN)
+  // The driver keeps the line errors since the last call and clears them with it; the call at
+  // open throws away what an earlier user of the port left.
+  DWORD errors = 0;
+  if (!port_.isOpen() || !::ClearCommError(port_.handle(), &errors, nullptr)) {
+    return;
+  }
+  if (flags) {
+    if (errors & CE_FRAME)
+      *flags |= link::kErrorFraming;
+    if (errors & CE_OVERRUN)
+      *flags |= link::kErrorOverrun;
+    if (errors & CE_RXPARITY)
+      *flags |= link::kErrorParity;
+    if (errors & CE_RXOVER)
+      *flags |= link::kErrorQueueOverflow;
+  }
 #else
   (void)flags;
 #endif

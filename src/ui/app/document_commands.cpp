@@ -1,5 +1,6 @@
 #include "ui/app/document_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/document/data_file_reader.h"
@@ -153,7 +154,8 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
   auto file = CommandLineFile(args);
   if (!file)
     return false;
-  const std::string path = QFileInfo(Q(*file)).absoluteFilePath().toStdString();
+  const std::string path =
+      QDir::toNativeSeparators(QFileInfo(Q(*file)).absoluteFilePath()).toStdString();
   if (!LoadIntoDocument(path))
     return false;
   ProgramState& st = App();

@@ -114,7 +114,7 @@ FileDialogResult Finish(QString path, const FileDialogRequest& request) {
     path += QLatin1Char('.') + request.defaultExtension;
     info.setFile(path);
   }
-  return FileDialogResult{info.absoluteFilePath(), info.fileName()};
+  return FileDialogResult{QDir::toNativeSeparators(info.absoluteFilePath()), info.fileName()};
 }
 
 // The folder a dialog starts in: the requested one when it exists, else its nearest existing

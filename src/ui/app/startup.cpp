@@ -175,9 +175,12 @@ std::optional<int> StartProgram(const QStringList& args) {
 
   ProgramState& st = App();
   const QDir config(ConfigFolder());
-  ReadProgramSettings(st, config.filePath(QString::fromLatin1(kSettingsFileName)).toStdString(),
+  const auto inConfig = [&](const char* name) {
+    return QDir::toNativeSeparators(config.filePath(QString::fromLatin1(name))).toStdString();
+  };
+  ReadProgramSettings(st, inConfig(kSettingsFileName),
                       QDir::toNativeSeparators(DocumentsFolder()).toStdString());
-  st.defaultsPath = config.filePath(QString::fromLatin1(kDefaultsFileName)).toStdString();
+  st.defaultsPath = inConfig(kDefaultsFileName);
   CheckTemplate();
 
   WindowHolder() = std::make_unique<MainWindow>();

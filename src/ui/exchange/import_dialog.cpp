@@ -108,7 +108,8 @@ class ImportDialog : public QDialog {
     path_ = chosen->path;
     title_ = chosen->fileTitle.isEmpty() ? QFileInfo(path_).fileName() : chosen->fileTitle;
     filename_->setText(QDir::toNativeSeparators(path_));
-    WriteImportDir(settings_, QFileInfo(path_).absolutePath().toStdString());
+    WriteImportDir(settings_,
+                   QDir::toNativeSeparators(QFileInfo(path_).absolutePath()).toStdString());
   }
 
   static int Separator(const QLineEdit* edit) {
