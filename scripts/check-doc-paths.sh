@@ -15,7 +15,10 @@ for doc in "$@"; do
     found=""
     for base in "" src/ src/core/ src/ui/ resources/ tests/; do
       stem="${name%.\*}"
-      if [ -e "$base$name" ] || compgen -G "$base$stem.*" >/dev/null; then found=1; break; fi
+      if [ -e "$base$name" ] || compgen -G "$base$name" >/dev/null || compgen -G "$base$stem.*" >/dev/null; then
+        found=1
+        break
+      fi
     done
     [ -n "$found" ] || [ -n "$(find src tests resources scripts bench fuzz -name "${name##*/}" -print -quit)" ] \
       || { echo "$doc: no such file: $name"; status=1; }
