@@ -141,9 +141,13 @@ class TestMemoryList : public QObject {
       // Control still held from the copy: no new Control key press.
       QTest::keyClick(List(d), Qt::Key_V, Qt::ControlModifier);  // channel 10 = copy of channel 2
       SelectItem(d, 3);
-      test::ClickControl(d, 108);  // Delete channel 4
+      const QString fiveShown = Line(d, 4).section('\t', 1);  // all but the label
+      test::ClickControl(d, 108);                             // Delete channel 4
+      QCOMPARE(Line(d, 3).section('\t', 1), fiveShown);       // the list shows channel 5 moved up
+      QVERIFY(!fiveShown.isEmpty());
       SelectItem(d, 1);
       test::ClickControl(d, 105);  // Insert at channel 2 (channel 220 is unused: no question)
+      QCOMPARE(Line(d, 1), QString(" 2"));  // the room made shows as an unused channel
       SelectItem(d, 6);
       ControlKey(d, Qt::Key_X);  // cut channel 7
       SelectItem(d, 4);
