@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -27,6 +29,7 @@ struct Script {
   std::deque<ModalAction> modal;
   QPointer<QWidget> lastActedOn;  // a dialog already acted on, until it is gone
   bool modalTimedOut = false;
+  QString failedIn;  // the test (function and data row) whose check failed inside an action
   QTimer* poll = nullptr;
 };
 
@@ -48,8 +51,21 @@ Answer CloseAnswer(Buttons b) {
 
 constexpr int kPollMs = 10;
 
+QString CurrentTest() {
+  return QString::fromLatin1(QTest::currentTestFunction()) + '/' +
+         QString::fromLatin1(QTest::currentDataTag());
+}
+
 void PollModal() {
   Script& s = S();
+  if (!s.failedIn.isEmpty() && s.failedIn == CurrentTest()) {
+    // A check that failed inside an action returned from it at once and left its dialog open:
+    // every dialog is closed as it shows, so the command returns and the test ends with that
+    // failure instead of hanging until the watchdog.
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      d->QDialog::done(QDialog::Rejected);
+    return;
+  }
   if (s.modal.empty())
     return;
   QWidget* w = QApplication::activeModalWidget();
@@ -71,6 +87,8 @@ void PollModal() {
   s.modal.pop_front();
   s.lastActedOn = w;
   act(w);
+  if (QTest::currentTestFailed())
+    s.failedIn = CurrentTest();
 }
 
 }  // namespace
