@@ -22,7 +22,7 @@ inline std::unique_ptr<RadioDataFile> EmptyFile(std::uint8_t version = 0) {
   return f;
 }
 
-struct ChannelSpec {
+struct ChannelValues {
   std::int32_t receive = 1450000;
   int duplex = kSimplex;
   std::int32_t offsetField = 0;
@@ -34,8 +34,8 @@ struct ChannelSpec {
   int step = 0;
 };
 
-// Programs slot n (used; visible unless masked) from the spec.
-inline void Program(RadioDataFile& f, int n, const ChannelSpec& s) {
+// Programs slot n (used; visible unless masked) from the given values.
+inline void Program(RadioDataFile& f, int n, const ChannelValues& s) {
   ChannelRecord r;
   r.SetReceive(s.receive);
   r.SetRxGridClass(FrequencyGridClass(s.receive));

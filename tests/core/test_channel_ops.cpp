@@ -11,7 +11,7 @@
 namespace zq4 {
 namespace {
 
-using test::ChannelSpec;
+using test::ChannelValues;
 using test::EmptyFile;
 using test::Program;
 

@@ -37,7 +37,7 @@ TEST(ExportCsv, EmptyDocumentGivesTheHeaderOnly) {
 TEST(ExportCsv, ChannelLines) {
   auto doc = test::WideRadio();
   struct Case {
-    test::ChannelSpec spec;
+    test::ChannelValues values;
     int ctcss;
     const char* comment;
     const char* line;
@@ -77,7 +77,7 @@ TEST(ExportCsv, ChannelLines) {
   };
   int n = 1;
   for (const auto& c : cases) {
-    test::Program(*doc, n, c.spec);
+    test::Program(*doc, n, c.values);
     auto record = *ReadChannelRecord(*doc, n);
     record.SetCtcssIndex(c.ctcss);
     WriteChannelRecord(*doc, n, record);
@@ -106,10 +106,10 @@ TEST(ExportCsv, OnlyUsedChannelsInChannelOrder) {
 
 TEST(ExportCsv, ImportsBackToTheSameChannels) {
   auto doc = test::WideRadio();
-  struct Spec {
-    test::ChannelSpec spec;
+  struct Wanted {
+    test::ChannelValues values;
     const char* comment;
-  } specs[] = {
+  } channels[] = {
       {{.receive = 1465200,
         .duplex = kMinus,
         .offsetField = 6000,
@@ -129,8 +129,8 @@ TEST(ExportCsv, ImportsBackToTheSameChannels) {
       {{.receive = 1465200, .duplex = kSimplex, .offsetField = 6000, .name = "SIMPLEX"}, "x"},
   };
   int n = 10;
-  for (const auto& s : specs) {
-    test::Program(*doc, n, s.spec);
+  for (const auto& s : channels) {
+    test::Program(*doc, n, s.values);
     SetChannelComment(*doc, n, s.comment);
     ++n;
   }
@@ -149,11 +149,11 @@ TEST(ExportCsv, ImportsBackToTheSameChannels) {
   ImportSelection selection;
   auto target = test::WideRadio();
   ASSERT_TRUE(BuildImportSelection(file, options, mapping.map, *target, selection).ok);
-  ASSERT_EQ(selection.records.size(), std::size(specs));
+  ASSERT_EQ(selection.records.size(), std::size(channels));
   std::vector<std::size_t> all = {0, 1, 2, 3};
   ASSERT_TRUE(StoreImportSelection(*target, selection, all, "10", false).ok);
 
-  for (int c = 10; c < 10 + static_cast<int>(std::size(specs)); ++c) {
+  for (int c = 10; c < 10 + static_cast<int>(std::size(channels)); ++c) {
     auto want = *DecodeChannel(*doc, c);
     auto got = *DecodeChannel(*target, c);
     EXPECT_EQ(got.receive, want.receive) << c;

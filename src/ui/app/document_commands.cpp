@@ -9,7 +9,6 @@
 #include "core/document/new_document.h"
 #include "core/model/band_normalize.h"
 #include "core/model/channel_summaries.h"
-#include "core/model/image_map.h"
 #include "ui/app/app_state.h"
 #include "ui/app/defaults_dialog.h"
 #include "ui/app/main_window.h"
@@ -47,12 +46,10 @@ bool LoadIntoDocument(const std::string& path) {
   return true;
 }
 
-// The band repair of a freshly opened file of a radio whose version code is not 0. The repaired
-// file counts as opened, not as changed.
+// The band repair of a freshly opened file (the repair itself does nothing for a radio whose
+// version code is 0). The repaired file counts as opened, not as changed.
 void NormalizeOpened() {
   ProgramState& st = App();
-  if (st.document.Img(img::kVersionCode) == 0)
-    return;
   NormalizeBandChannels(st.document, st.nineKhzMode);
   st.workingCopy = st.document;
   RefreshMainView();
