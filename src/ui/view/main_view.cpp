@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/document/data_file_text.h"
 #include "core/document/defaults.h"
@@ -21,6 +22,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/resources.h"
+#include "ui/editors/field_widgets.h"
 #include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
@@ -42,52 +44,8 @@ class MainViewWidget : public QWidget {
   }
 
   // Field values to and from the controls.
-  FieldValue Read(const FieldRow& row) const {
-    FieldValue v;
-    if (!HasControls(row))
-      return v;
-    switch (row.kind) {
-      case FieldKind::List:
-        v.index = Combo(row.control)->currentIndex();
-        break;
-      case FieldKind::CheckBit:
-        v.index = Button(row.control)->isChecked() ? 1 : 0;
-        break;
-      case FieldKind::RadioByte:
-      case FieldKind::RadioBit:
-        for (int i = 0; i < row.count; ++i)
-          if (Button(row.control + i)->isChecked())
-            v.index = i;
-        break;
-      default:
-        break;
-    }
-    return v;
-  }
-
-  void Show(const FieldRow& row, const FieldValue& v) {
-    if (!HasControls(row))
-      return;
-    switch (row.kind) {
-      case FieldKind::List:
-        Combo(row.control)->setCurrentIndex(v.index);
-        break;
-      case FieldKind::CheckBit:
-        Button(row.control)->setChecked(v.index == 1);
-        break;
-      case FieldKind::RadioByte:
-      case FieldKind::RadioBit: {
-        // A value outside the group checks no button.
-        QButtonGroup* group = groups_.value(row.control);
-        group->setExclusive(false);
-        for (int i = 0; i < row.count; ++i) Button(row.control + i)->setChecked(v.index == i);
-        group->setExclusive(true);
-        break;
-      }
-      default:
-        break;
-    }
-  }
+  FieldValue Read(const FieldRow& row) const { return ReadFieldWidgets(row, Widgets(row)); }
+  void Show(const FieldRow& row, const FieldValue& v) { ShowFieldWidgets(row, Widgets(row), v); }
 
   QString Description() const { return description_->text(); }
   void SetDescription(const QString& text) { description_->setText(text); }
@@ -115,17 +73,20 @@ class MainViewWidget : public QWidget {
   }
 
  private:
-  bool HasControls(const FieldRow& row) const {
-    const int n =
-        row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit ? row.count : 1;
-    for (int i = 0; i < n; ++i)
-      if (!controls_.value(row.control + i))
-        return false;
-    return n == 1 || groups_.contains(row.control);
-  }
-  QComboBox* Combo(int id) const { return static_cast<QComboBox*>(controls_.value(id)); }
-  QAbstractButton* Button(int id) const {
-    return static_cast<QAbstractButton*>(controls_.value(id));
+  // The row's controls (a radio group's buttons in order), or none while any is missing.
+  std::vector<QWidget*> Widgets(const FieldRow& row) const {
+    const bool radio = row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit;
+    const int n = radio ? row.count : 1;
+    std::vector<QWidget*> widgets;
+    for (int i = 0; i < n; ++i) {
+      QWidget* w = controls_.value(row.control + i);
+      if (!w)
+        return {};
+      widgets.push_back(w);
+    }
+    if (radio && !groups_.contains(row.control))
+      return {};
+    return widgets;
   }
 
   QWidget* Register(QWidget* w, int id) {

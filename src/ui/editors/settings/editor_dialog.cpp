@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "ui/app/controls.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+#include "ui/editors/field_widgets.h"
 
 namespace zq4 {
 
@@ -125,83 +125,15 @@ QWidget* EditorDialog::FieldWidget(int control) const {
 
 void EditorDialog::ShowValues(const std::vector<FieldValue>& values) {
   showing_ = true;
-  for (std::size_t r = 0; r < tables_.fields.size() && r < values.size(); ++r) {
-    const FieldRow& row = tables_.fields[r];
-    const FieldValue& v = values[r];
-    const auto& bound = widgets_[r];
-    if (bound.empty() || !bound.front())
-      continue;
-    QWidget* w = bound.front();
-    switch (row.kind) {
-      case FieldKind::List:
-        static_cast<QComboBox*>(w)->setCurrentIndex(v.index);
-        break;
-      case FieldKind::CheckBit:
-      case FieldKind::CheckByte:
-        static_cast<QCheckBox*>(w)->setChecked(v.index == 1);
-        break;
-      case FieldKind::RadioByte:
-      case FieldKind::RadioBit: {
-        QButtonGroup* group = groups_.at(static_cast<int>(r));
-        group->setExclusive(false);  // so that a value outside the group checks no button
-        for (std::size_t i = 0; i < bound.size(); ++i)
-          static_cast<QAbstractButton*>(bound[i])->setChecked(static_cast<int>(i) == v.index);
-        group->setExclusive(true);
-        break;
-      }
-      case FieldKind::IconTop: {
-        auto* list = static_cast<QListWidget*>(w);
-        if (v.index >= 0) {
-          list->setCurrentRow(v.index);
-          list->scrollToItem(list->item(v.index), QAbstractItemView::PositionAtTop);
-        } else {
-          list->setCurrentRow(-1);
-        }
-        break;
-      }
-      default: {
-        auto* edit = static_cast<QLineEdit*>(w);
-        QString text = RadioToQString(v.text);
-        // Typing stops at the field's limit; a longer stored value is still shown whole.
-        edit->setMaxLength(std::max(row.size, static_cast<int>(text.size())));
-        edit->setText(text);
-        break;
-      }
-    }
-  }
+  for (std::size_t r = 0; r < tables_.fields.size() && r < values.size(); ++r)
+    ShowFieldWidgets(tables_.fields[r], widgets_[r], values[r]);
   showing_ = false;
 }
 
 std::vector<FieldValue> EditorDialog::ReadValues() const {
   std::vector<FieldValue> values(tables_.fields.size());
-  for (std::size_t r = 0; r < tables_.fields.size(); ++r) {
-    const FieldRow& row = tables_.fields[r];
-    const auto& bound = widgets_[r];
-    if (bound.empty() || !bound.front())
-      continue;
-    QWidget* w = bound.front();
-    FieldValue& v = values[r];
-    switch (row.kind) {
-      case FieldKind::List:
-        v.index = static_cast<QComboBox*>(w)->currentIndex();
-        break;
-      case FieldKind::CheckBit:
-      case FieldKind::CheckByte:
-        v.index = static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0;
-        break;
-      case FieldKind::RadioByte:
-      case FieldKind::RadioBit:
-        v.index = groups_.at(static_cast<int>(r))->checkedId();
-        break;
-      case FieldKind::IconTop:
-        // The lists scroll by whole pictures, so the scroll position is the top visible picture.
-        v.index = static_cast<QListWidget*>(w)->verticalScrollBar()->value();
-        break;
-      default:
-        v.text = QStringToRadio(static_cast<QLineEdit*>(w)->text());
-        break;
-    }
-  }
+  for (std::size_t r = 0; r < tables_.fields.size(); ++r)
+    values[r] = ReadFieldWidgets(tables_.fields[r], widgets_[r]);
   return values;
 }
 
