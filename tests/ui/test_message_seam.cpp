@@ -123,7 +123,11 @@ class TestMessageSeam : public QObject {
       title = d->windowTitle();
       folder = d->directory().absolutePath();
       filters = d->nameFilters();
-      d->selectFile(dir.filePath("club.rdf"));
+      // The name typed into the name box: selectFile() goes through the dialog's file model,
+      // which may still be gathering the folder, and accept() then finds no file.
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(name);
+      name->setText("club.rdf");
       QMetaObject::invokeMethod(d, "accept");
     });
     FileDialogRequest r{"Open Radio File",
