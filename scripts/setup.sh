@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev
+PACKAGES=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev
           qt6-base-dev qt6-serialport-dev libgl-dev
           fontconfig fonts-dejavu-core python3-fonttools poppler-utils)
 

@@ -85,7 +85,8 @@ FieldValue ShowableValue(const FieldRow& row, std::mt19937& rng) {
 // Any value at all: half of them showable, the rest what no control would give (no selection,
 // out of range, junk text).
 FieldValue AnyValue(const FieldRow& row, std::mt19937& rng) {
-  if (Pick(rng, 2)) return ShowableValue(row, rng);
+  if (Pick(rng, 2))
+    return ShowableValue(row, rng);
   FieldValue v;
   v.index = Pick(rng, 40) - 2;
   for (int n = Pick(rng, 30); n > 0; --n) v.text += static_cast<char>(rng());

@@ -36,14 +36,19 @@ std::string Utf8ToRadioText(std::string_view s) {
     auto b0 = static_cast<std::uint8_t>(s[i]);
     char32_t cp = b0;
     std::size_t len = 1;
-    if (b0 >= 0xC0 && b0 < 0xE0) len = 2, cp = b0 & 0x1F;
-    else if (b0 >= 0xE0 && b0 < 0xF0) len = 3, cp = b0 & 0x0F;
-    else if (b0 >= 0xF0 && b0 < 0xF8) len = 4, cp = b0 & 0x07;
+    if (b0 >= 0xC0 && b0 < 0xE0)
+      len = 2, cp = b0 & 0x1F;
+    else if (b0 >= 0xE0 && b0 < 0xF0)
+      len = 3, cp = b0 & 0x0F;
+    else if (b0 >= 0xF0 && b0 < 0xF8)
+      len = 4, cp = b0 & 0x07;
     bool valid = len > 1 && i + len <= s.size();
     for (std::size_t k = 1; valid && k < len; ++k) {
       auto bk = static_cast<std::uint8_t>(s[i + k]);
-      if ((bk & 0xC0) != 0x80) valid = false;
-      else cp = (cp << 6) | (bk & 0x3F);
+      if ((bk & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = (cp << 6) | (bk & 0x3F);
     }
     if (!valid) {
       // A plain ASCII byte, or a stray byte taken as Latin-1.
@@ -51,7 +56,8 @@ std::string Utf8ToRadioText(std::string_view s) {
       cp = b0;
     }
     int rb = RadioByteOf(cp);
-    if (rb < 0 && len == 1) rb = b0;  // raw byte (including control bytes) passes through
+    if (rb < 0 && len == 1)
+      rb = b0;  // raw byte (including control bytes) passes through
     out += static_cast<char>(rb < 0 ? '?' : rb);
     i += len;
   }

@@ -12,7 +12,8 @@ namespace zq4 {
 
 // Code point that radio byte b stands for.
 inline char32_t RadioCodePoint(std::uint8_t b) {
-  if (b < 0x20 || (b >= 0x7F && b <= 0x9F)) return 0xE000u + b;
+  if (b < 0x20 || (b >= 0x7F && b <= 0x9F))
+    return 0xE000u + b;
   return b;
 }
 
@@ -20,10 +21,12 @@ inline char32_t RadioCodePoint(std::uint8_t b) {
 inline int RadioByteOf(char32_t cp) {
   if (cp >= 0xE000u && cp <= 0xE0FFu) {
     std::uint8_t b = static_cast<std::uint8_t>(cp - 0xE000u);
-    if (b < 0x20 || (b >= 0x7F && b <= 0x9F)) return b;
+    if (b < 0x20 || (b >= 0x7F && b <= 0x9F))
+      return b;
     return -1;
   }
-  if (cp <= 0xFFu && !(cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) return static_cast<int>(cp);
+  if (cp <= 0xFFu && !(cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)))
+    return static_cast<int>(cp);
   return -1;
 }
 

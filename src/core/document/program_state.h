@@ -35,10 +35,10 @@ struct ProgramState {
   std::string defaultsPath;  // "zq4.def", beside the settings file
   ProgramSettings settings;  // "Orvik.ini" (settings.path) and its values
   bool nineKhzMode = false;  // switched on for the run by a template of a radio whose byte 8 is 2
-  bool autodialSymbols = true;  // the Autodial dialog shows codes 14 and 15 as "*" and "#"
-  MergeOptions mergeOptions;    // the "Merge Memories" choices, kept for the run
-  std::string lastExportName;   // file name chosen at the previous export of this run
-  link::CommPort port;          // the one serial port, opened at start-up and closed at exit
+  bool autodialSymbols = true;      // the Autodial dialog shows codes 14 and 15 as "*" and "#"
+  MergeOptions mergeOptions;        // the "Merge Memories" choices, kept for the run
+  std::string lastExportName;       // file name chosen at the previous export of this run
+  link::CommPort port;              // the one serial port, opened at start-up and closed at exit
   ChannelDefaults channelDefaults;  // what the channel editor gives an empty memory channel
 };
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/common/number_text.h"  // Atoi, the conversion of the number fields
 #include "core/common/message.h"
+#include "core/common/number_text.h"  // Atoi, the conversion of the number fields
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {

@@ -61,8 +61,8 @@ inline constexpr std::size_t kTextEntries = 6558;  // 496 bytes
 inline constexpr std::size_t kWxNames = 7054;      // 10 x 8
 inline constexpr std::size_t kWxNameSize = 8;
 inline constexpr int kWxNameCount = 10;
-inline constexpr std::size_t kSettings = 7134;     // 7134..7191
-inline constexpr std::size_t kAutodial = 7192;     // 9 x 16
+inline constexpr std::size_t kSettings = 7134;  // 7134..7191
+inline constexpr std::size_t kAutodial = 7192;  // 9 x 16
 inline constexpr std::size_t kAutodialSize = 16;
 inline constexpr int kAutodialCount = 9;
 

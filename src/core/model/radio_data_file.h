@@ -36,7 +36,7 @@ inline constexpr std::size_t kImageChecksum = 80;  // u8
 inline constexpr std::size_t kFileChecksum = 81;   // u8
 inline constexpr std::size_t kFiller = 82;         // 18 bytes
 inline constexpr std::size_t kFillerSize = 18;
-inline constexpr std::size_t kDescription = 100;   // 80 bytes, NUL-terminated, at most 79 chars
+inline constexpr std::size_t kDescription = 100;  // 80 bytes, NUL-terminated, at most 79 chars
 inline constexpr std::size_t kDescriptionSize = 80;
 
 inline constexpr std::uint32_t kRdfMagic = 0x00464452;  // "RDF\0"
@@ -45,14 +45,14 @@ inline constexpr std::uint32_t kTplMagic = 0x004C5054;  // "TPL\0"
 
 // Body layout.
 namespace body {
-inline constexpr std::size_t kSummaryTable = 180;   // 240 x 12
+inline constexpr std::size_t kSummaryTable = 180;  // 240 x 12
 inline constexpr std::size_t kSummaryEntry = 12;
-inline constexpr std::size_t kImage = 3060;         // 8122 bytes
-inline constexpr std::size_t kReserved = 11182;     // 20 bytes, carried unchanged
+inline constexpr std::size_t kImage = 3060;      // 8122 bytes
+inline constexpr std::size_t kReserved = 11182;  // 20 bytes, carried unchanged
 inline constexpr std::size_t kReservedSize = 20;
-inline constexpr std::size_t kNameTable = 11202;    // 240 x 10
+inline constexpr std::size_t kNameTable = 11202;  // 240 x 10
 inline constexpr std::size_t kNameEntry = 10;
-inline constexpr std::size_t kCommentTable = 13602; // 240 x 32
+inline constexpr std::size_t kCommentTable = 13602;  // 240 x 32
 inline constexpr std::size_t kCommentEntry = 32;
 }  // namespace body
 

@@ -12,8 +12,7 @@
 
 namespace zq4 {
 
-void ShowFieldWidgets(const FieldRow& row, std::span<QWidget* const> widgets,
-                      const FieldValue& v) {
+void ShowFieldWidgets(const FieldRow& row, std::span<QWidget* const> widgets, const FieldValue& v) {
   if (widgets.empty() || !widgets.front())
     return;
   QWidget* w = widgets.front();
