@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "version_info.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -48,7 +49,7 @@ std::vector<std::string> CommandLine(int argc, char** argv) {
 }
 
 void PrintUsage(std::FILE* out) {
-  std::fputs("usage: zq4m-cli COMMAND ...\ncommands:\n", out);
+  std::fputs("usage: zq4m-cli COMMAND ... | --help | --version\ncommands:\n", out);
   auto commands = Commands();
   std::sort(commands.begin(), commands.end(),
             [](const CliCommand& a, const CliCommand& b) { return std::string(a.name) < b.name; });
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
   const std::string& name = args[1];
   if (name == "--help" || name == "help" || name == "-h") {
     PrintUsage(stdout);
+    return kExitOk;
+  }
+  if (name == "--version") {
+    std::printf("zq4m-cli %s\n", zq4::version::kFileVersion);
     return kExitOk;
   }
   for (const auto& c : Commands()) {

@@ -32,6 +32,7 @@
 #include "core/document/file_read.h"
 #include "core/link/radio_sim.h"
 #include "core/model/radio_data_file.h"
+#include "version_info.h"
 
 namespace {
 
@@ -50,14 +51,16 @@ struct Options {
   long delayMs = 100;
 };
 
+const char* const kUsage =
+    "usage: zq4m-radio-sim send (--rdf FILE | --image FILE) [faults] [--fast] [--delay MS]\n"
+    "       zq4m-radio-sim receive --out FILE [faults] [--fast]\n"
+    "       zq4m-radio-sim --help | --version\n"
+    "faults: --noise N  --bad-checksum  --stop-after BYTES  --nak  --no-ack\n";
+
 int Usage(const char* problem) {
   if (problem)
     std::fprintf(stderr, "zq4m-radio-sim: %s\n", problem);
-  std::fputs(
-      "usage: zq4m-radio-sim send (--rdf FILE | --image FILE) [faults] [--fast] [--delay MS]\n"
-      "       zq4m-radio-sim receive --out FILE [faults] [--fast]\n"
-      "faults: --noise N  --bad-checksum  --stop-after BYTES  --nak  --no-ack\n",
-      stderr);
+  std::fputs(kUsage, stderr);
   return 2;
 }
 
@@ -219,6 +222,14 @@ int main(int argc, char** argv) {
     return Usage(nullptr);
   Options o;
   std::string mode = argv[1];
+  if (mode == "--help" || mode == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (mode == "--version") {
+    std::printf("zq4m-radio-sim %s\n", zq4::version::kFileVersion);
+    return 0;
+  }
   if (mode == "send") {
     o.sending = true;
   } else if (mode != "receive") {

@@ -104,6 +104,40 @@ class TestResources : public QObject {
     QCOMPARE(m.buttons, Buttons::Ok);
   }
 
+  // Which folder the program takes its resources from: a folder counts when it holds the
+  // bundle. "bin" is the program's folder, "share" is bin/../share/zq4m, "env" $ZQ4M_DATA_DIR.
+  void resourceFolderIsTheFirstThatHoldsTheBundle_data() {
+    QTest::addColumn<QStringList>("holding");
+    QTest::addColumn<bool>("envSet");
+    QTest::addColumn<QString>("expected");
+    const QStringList all{"bin", "share", "env"};
+    QTest::newRow("build folder first") << all << true << "bin";
+    QTest::newRow("installed: share/zq4m") << QStringList{"share", "env"} << true << "share";
+    QTest::newRow("data dir last") << QStringList{"env"} << true << "env";
+    QTest::newRow("none: program folder") << QStringList{} << true << "bin";
+    QTest::newRow("variable unset") << QStringList{"env"} << false << "bin";
+    QTest::newRow("share without variable") << QStringList{"share"} << false << "share";
+  }
+  void resourceFolderIsTheFirstThatHoldsTheBundle() {
+    QFETCH(QStringList, holding);
+    QFETCH(bool, envSet);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QDir top(root.path());
+    const QMap<QString, QString> folder{{"bin", top.filePath("prefix/bin")},
+                                        {"share", top.filePath("prefix/share/zq4m")},
+                                        {"env", top.filePath("elsewhere")}};
+    for (const QString& f : folder) QVERIFY(QDir().mkpath(f));
+    for (const QString& name : holding) {
+      QFile bundle{QDir(folder[name]).filePath(QStringLiteral("zq432.rcc"))};
+      QVERIFY(bundle.open(QIODevice::WriteOnly));
+    }
+    // A help folder alone does not make a resource folder.
+    QVERIFY(QDir().mkpath(QDir(folder["bin"]).filePath("help")));
+    QCOMPARE(LocateResourceFolder(folder["bin"], envSet ? folder["env"] : QString()),
+             folder[expected]);
+  }
+
   void releaseUnregistersTheBundle() {
     QVERIFY(LoadResourceBundle());
     QVERIFY(LoadResourceBundle());  // twice is harmless

@@ -1,7 +1,6 @@
 #include "ui/app/help.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QPointer>
@@ -9,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/app/help_window.h"
+#include "ui/app/resources.h"
 
 namespace zq4 {
 
@@ -130,7 +130,7 @@ void SetHelpFolder(const QString& folder) {
 QString HelpFolder() {
   if (!FolderOverride().isEmpty())
     return FolderOverride();
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+  return QDir(ResourceFolder()).filePath(QStringLiteral("help"));
 }
 
 QWidget* HelpWindow() {

@@ -46,7 +46,7 @@ void QuitHelp();
 QString HelpTopicFile(int context);
 // Every context number that has a topic, in increasing order.
 QList<int> HelpContexts();
-// The help folder: "help" next to the program unless a test points it elsewhere.
+// The help folder: "help" in the resource folder unless a test points it elsewhere.
 void SetHelpFolder(const QString& folder);
 QString HelpFolder();
 // The viewer window while it exists (nullptr otherwise).

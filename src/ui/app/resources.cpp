@@ -49,10 +49,25 @@ void SetResourceFolder(const QString& folder) {
   State().folder = folder;
 }
 
+QString LocateResourceFolder(const QString& programFolder, const QString& dataDirVariable) {
+  const QString candidates[] = {
+      programFolder,
+      QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/zq4m"))),
+      dataDirVariable,
+  };
+  for (const QString& folder : candidates) {
+    if (!folder.isEmpty() &&
+        QFileInfo(QDir(folder).filePath(QString::fromLatin1(kResourceBundleName))).isFile())
+      return folder;
+  }
+  return programFolder;
+}
+
 QString ResourceFolder() {
   if (!State().folder.isEmpty())
     return State().folder;
-  return QCoreApplication::applicationDirPath();
+  return LocateResourceFolder(QCoreApplication::applicationDirPath(),
+                              qEnvironmentVariable("ZQ4M_DATA_DIR"));
 }
 
 bool LoadResourceBundle() {

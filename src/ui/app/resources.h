@@ -32,9 +32,14 @@ bool LoadResourceBundle();
 Message ResourceBundleMissingMessage();
 void ReleaseResourceBundle();
 bool ResourceBundleLoaded();
-// The bundle's folder (normally the program's folder); tests point it elsewhere.
+// The folder of the bundle, the display font and the help pages: the first of the program's own
+// folder (a build folder), "../share/zq4m" beside it (an installed program) and $ZQ4M_DATA_DIR
+// that holds the bundle; the program's folder when none does (start-up then shows the resources
+// message). Tests point it elsewhere with SetResourceFolder.
 void SetResourceFolder(const QString& folder);
 QString ResourceFolder();
+// The look-up behind ResourceFolder, over given folders.
+QString LocateResourceFolder(const QString& programFolder, const QString& dataDirVariable);
 
 // Adds the display font next to the program for this run; a missing file is not reported (the
 // fields then show a substitute font).
