@@ -93,12 +93,56 @@ TEST(LineCursor, CountsFarBeyondSixteenBits) {
   EXPECT_EQ(CountLines(text), 70000u);
 }
 
-TEST(RadioLine, Utf8BecomesRadioBytesAndOtherBytesStay) {
-  std::string scratch;
-  EXPECT_EQ(RadioLine("plain", scratch), "plain");
-  EXPECT_EQ(RadioLine("\xC2\xB1", scratch), "\xB1");      // UTF-8 plus-minus sign
-  EXPECT_EQ(RadioLine("a,\xB1,b", scratch), "a,\xB1,b");  // our export's single byte
-  EXPECT_EQ(RadioLine("N 32\xC2\xB0", scratch), "N 32\xB0");
+TEST(FieldReader, EachFieldIsCutFromTheBytesThenDecodedOnItsOwn) {
+  struct Case {
+    const char* line;
+    V fields;
+  } cases[] = {
+      // An overlong double quote (C0 A2) neither quotes nor splits: the field is not UTF-8 and
+      // keeps its bytes, the next fields are untouched.
+      {"146.540,Q\xC0\xA2UOTE,Other, comment", {"146.540", "Q\xC0\xA2UOTE", "Other", " comment"}},
+      {"\"a\xC0\xA2,b\",c", {"a\xC0\xA2,b", "c"}},
+      {"x,\xE0\x80\xAC,y", {"x", "\xE0\x80\xAC", "y"}},  // a three-byte overlong comma
+      // UTF-8 characters become their radio bytes.
+      {"\xC2\xB1", {"\xB1"}},
+      {"N 32\xC2\xB0,CAF\xC3\xA9", {"N 32\xB0", "CAF\xE9"}},
+      {"\xEE\x80\x96\xEE\x82\x9F", {"\x16\x9F"}},     // the display codes' private-use points
+      {"\xC2\x85\x01", {"\x85\x01"}},                 // control characters written as themselves
+      {"\xE2\x82\xAC,\xF0\x9F\x98\x80", {"?", "?"}},  // one '?' for each character without a byte
+      // Latin-1, field by field and whole: a field that is not UTF-8 keeps every byte, even
+      // where part of it would read as UTF-8; its neighbours are decoded on their own.
+      {"a,\xB1,b", {"a", "\xB1", "b"}},
+      {"CAF\xC3\xA9 \xE9,CAF\xC3\xA9", {"CAF\xC3\xA9 \xE9", "CAF\xE9"}},
+      {"\xED\xA0\x80,\xF4\x90\x80\x80,\xF8\x88\x80\x80\x80",
+       {"\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"}},  // surrogate, > U+10FFFF
+      {"ab\xC3,\xA9", {"ab\xC3", "\xA9"}},  // a sequence cut by the separator stays two bytes
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fields(c.line), c.fields) << c.line;
+}
+
+TEST(FieldReader, SeparatorsBeyondAsciiMatchTheirUtf8FormAndTheirByte) {
+  // "§" (0xA7) as the field separator, in a UTF-8 line and in a Latin-1 line.
+  EXPECT_EQ(Fields("a\xC2\xA7"
+                   "b\xC3\xA9\xC2\xA7"
+                   "c",
+                   0xA7),
+            (V{"a", "b\xE9", "c"}));
+  EXPECT_EQ(Fields("a\xA7"
+                   "b\xE9\xA7"
+                   "c",
+                   0xA7),
+            (V{"a", "b\xE9", "c"}));
+  // "«" (0xAB) as text separator around a comma.
+  EXPECT_EQ(Fields("\xC2\xAB"
+                   "a,b\xC2\xAB,c",
+                   ',', 0xAB),
+            (V{"a,b", "c"}));
+  ImportOptions options;
+  options.fieldSeparator = 0xA7;
+  FieldReader reader(options);
+  EXPECT_TRUE(reader.HasFieldSeparator("x\xC2\xA7y"));
+  EXPECT_TRUE(reader.HasFieldSeparator("x\xA7y"));
+  EXPECT_FALSE(reader.HasFieldSeparator("x,y"));
 }
 
 TEST(HeaderMatching, NamesAndAlternateNamesInAnyCase) {

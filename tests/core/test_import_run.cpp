@@ -244,6 +244,37 @@ TEST(ImportRun, LongFilesAndLongLinesReadWhole) {
   EXPECT_EQ(run.selection.records.back().comment, std::string(31, 'x'));
 }
 
+TEST(ImportRun, ListsWithAByteOrderMarkOrInUtf16) {
+  auto doc = test::WideRadio();
+  const std::u16string list = u"RX Frequency,Name,Comment\r\n146.52,CAF\u00E9,\u00B1 \u20AC\r\n";
+  auto utf16 = [&](bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t u : list) {
+      const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+      out += little ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+  };
+  const std::string utf8 =
+      "RX Frequency,Name,Comment\r\n146.52,CAF\xC3\xA9,\xC2\xB1 \xE2\x82\xAC\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"plain.csv", utf8},
+      {"mark.csv", "\xEF\xBB\xBF" + utf8},
+      {"le.csv", utf16(true)},
+      {"be.csv", utf16(false)},
+  };
+  for (const auto& c : cases) {
+    Trial run = Prepare(c.name, c.text, *doc, true);
+    EXPECT_EQ(run.mapping.map, RxNameComment()) << c.name;
+    ASSERT_EQ(run.selection.records.size(), 1u) << c.name;
+    EXPECT_EQ(run.selection.records[0].name, "CAF\xE9") << c.name;
+    EXPECT_EQ(run.selection.records[0].comment, "\xB1 ?") << c.name;  // no byte for the euro
+  }
+}
+
 TEST(ImportRun, FixedLengthFieldsReadNothing) {
   auto doc = test::WideRadio();
   auto dir = test::TestFolder("fixed");

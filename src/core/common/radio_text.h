@@ -31,7 +31,21 @@ inline int RadioByteOf(char32_t cp) {
 }
 
 std::string RadioTextToUtf8(std::string_view radioBytes);
-// Unmappable code points become '?'; invalid UTF-8 bytes are taken as Latin-1.
-std::string Utf8ToRadioText(std::string_view utf8);
+
+// Radio bytes of a text read from outside (a field of a channel list, a file name). A text that
+// is valid UTF-8 has each character turned into its radio byte: the private-use code points of
+// the display codes into those codes, a control character written as itself into its own byte,
+// and a character no byte stands for into one '?'. A text that is not valid UTF-8 is taken
+// byte by byte as Latin-1, whole, so its bytes stay as they are.
+std::string Utf8ToRadioText(std::string_view text);
+
+// Strict UTF-8: decodes `text` into `out` and returns true only when every sequence is the
+// shortest form of a code point up to U+10FFFF that is no surrogate. Overlong forms (C0 A2 for
+// a double quote), surrogates, code points above U+10FFFF, stray continuation bytes and cut
+// sequences are invalid; `out` then holds what was decoded before the fault.
+bool DecodeUtf8(std::string_view text, std::u32string& out);
+
+// Appends the UTF-8 form of code point `cp` (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
 
 }  // namespace zq4

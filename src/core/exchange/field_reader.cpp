@@ -16,30 +16,65 @@ bool FieldReader::NextField(std::string_view line, std::string& field) {
   return NextField(field);
 }
 
+namespace {
+// A separator beyond ASCII is a character: its UTF-8 form is matched as well as its single
+// Latin-1 byte.
+std::string Utf8Form(int separator) {
+  std::string text;
+  if (separator >= 0x80)
+    AppendUtf8(text, static_cast<char32_t>(separator));
+  return text;
+}
+}  // namespace
+
+FieldReader::FieldReader(const ImportOptions& options)
+    : fieldSeparator_(options.fieldSeparator),
+      textSeparator_(options.textSeparator),
+      fieldSeparatorUtf8_(Utf8Form(options.fieldSeparator)),
+      textSeparatorUtf8_(Utf8Form(options.textSeparator)) {}
+
+std::size_t FieldReader::SeparatorAt(int separator, const std::string& utf8) const {
+  if (separator == kNoSeparator || position_ >= line_.size())
+    return 0;
+  if (!utf8.empty() && line_.substr(position_).starts_with(utf8))
+    return utf8.size();
+  return static_cast<unsigned char>(line_[position_]) == separator ? 1 : 0;
+}
+
+bool FieldReader::HasFieldSeparator(std::string_view line) const {
+  if (fieldSeparator_ == kNoSeparator)
+    return false;
+  if (!fieldSeparatorUtf8_.empty() && line.find(fieldSeparatorUtf8_) != std::string_view::npos)
+    return true;
+  return line.find(static_cast<char>(fieldSeparator_)) != std::string_view::npos;
+}
+
 bool FieldReader::NextField(std::string& field) {
   field.clear();
   if (position_ >= line_.size())
     return false;
+  // The field is cut out of the line's own bytes; only then is it decoded, so no byte sequence
+  // can turn into a separator.
+  std::string raw;
   bool quoted = false;
   while (position_ < line_.size()) {
-    int c = static_cast<unsigned char>(line_[position_]);
-    if (c == textSeparator_) {
-      if (quoted && position_ + 1 < line_.size() &&
-          static_cast<unsigned char>(line_[position_ + 1]) == textSeparator_) {
-        field.push_back(line_[position_]);
-        position_ += 2;
+    if (std::size_t text = SeparatorAt(textSeparator_, textSeparatorUtf8_)) {
+      position_ += text;
+      if (quoted && SeparatorAt(textSeparator_, textSeparatorUtf8_)) {
+        raw.append(line_.substr(position_ - text, text));  // a doubled one stands for itself
+        position_ += text;
       } else {
         quoted = !quoted;
-        ++position_;
       }
-    } else if (c == fieldSeparator_ && !quoted) {
-      ++position_;
-      return true;
+    } else if (std::size_t sep = quoted ? 0 : SeparatorAt(fieldSeparator_, fieldSeparatorUtf8_)) {
+      position_ += sep;
+      break;
     } else {
-      field.push_back(line_[position_]);
+      raw.push_back(line_[position_]);
       ++position_;
     }
   }
+  field = Utf8ToRadioText(raw);
   return true;
 }
 
@@ -62,15 +97,6 @@ std::size_t CountLines(std::string_view text) {
     return 0;
   std::size_t feeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   return text.back() == '\n' ? feeds : feeds + 1;
-}
-
-std::string_view RadioLine(std::string_view raw, std::string& scratch) {
-  bool ascii = std::all_of(raw.begin(), raw.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii)
-    return raw;
-  scratch = Utf8ToRadioText(raw);
-  return scratch;
 }
 
 }  // namespace zq4

@@ -10,6 +10,7 @@
 #include "core/exchange/exchange_text.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
+#include "core/exchange/list_encoding.h"
 #include "core/model/band_plan.h"
 #include "core/model/channel_codec.h"
 #include "core/model/channel_import.h"
@@ -61,6 +62,7 @@ Outcome OpenImportFile(const ImportOptions& options, ImportFile& file) {
     file.text.clear();
     return Outcome::Failure(ImportMessage("Out of Memory", "ERROR", Icon::Stop));
   }
+  DecodeListText(file.text);
   file.lineCount = CountLines(file.text);
   return Outcome::Success();
 }
@@ -72,11 +74,10 @@ Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& option
     return Outcome::Success();
   LineCursor lines(file.text);
   std::string_view raw;
-  std::string scratch;
   Outcome outcome;
   if (options.headers) {
     if (lines.Next(raw)) {
-      MatchHeaderLine(RadioLine(raw, scratch), options, mapping.map);
+      MatchHeaderLine(raw, options, mapping.map);
     } else {
       // The dialog stays usable with empty lists.
       outcome.messages.push_back(
@@ -84,12 +85,10 @@ Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& option
     }
   }
   if (lines.Next(raw)) {
-    std::string_view line = RadioLine(raw, scratch);
-    if (options.fieldSeparator != kNoSeparator &&
-        line.find(static_cast<char>(options.fieldSeparator)) != std::string_view::npos) {
-      FieldReader reader(options);
+    FieldReader reader(options);
+    if (reader.HasFieldSeparator(raw)) {
       std::string text;
-      for (bool more = reader.NextField(line, text); more; more = reader.NextField(text)) {
+      for (bool more = reader.NextField(raw, text); more; more = reader.NextField(text)) {
         mapping.sampleFields.push_back(text);
       }
     }
@@ -138,9 +137,8 @@ Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& option
   try {
     selection.records.reserve(file.lineCount);
     FieldReader reader(options);
-    std::string scratch;
     while (lines.Next(raw)) {
-      ImportRecord record = ParseImportRecord(RadioLine(raw, scratch), map, reader);
+      ImportRecord record = ParseImportRecord(raw, map, reader);
       if (!IsImportRecordListed(workingCopy, record))
         continue;
       selection.lines.push_back(ImportListLine(record));
