@@ -5,7 +5,8 @@ set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev
           qt6-base-dev qt6-serialport-dev libgl-dev
-          fontconfig fonts-dejavu-core python3-fonttools poppler-utils)
+          fontconfig fonts-dejavu-core python3-fonttools poppler-utils
+          xvfb xdotool)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

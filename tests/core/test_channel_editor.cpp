@@ -5,7 +5,9 @@
 
 #include "channel_fixture.h"
 #include "core/editors/channel_editor.h"
+#include "core/model/channel_codec.h"
 #include "core/model/channel_ops.h"
+#include "core/model/channel_summaries.h"
 #include "core/model/channel_tables.h"
 #include "core/model/group_table.h"
 
@@ -119,16 +121,17 @@ TEST(ChannelEditor, ShiftIsValidatedWithItsOwnMessages) {
     const char* shift;
     const char* message;  // nullptr: accepted
     const char* shownAfter;
+    const char* transmitAfter;  // plus: receive 146.0000 and the shift shown after
   };
   const Case cases[] = {
-      {"600000", "Tx Shift must be less than 99.95MHz.", "600 kHz"},
-      {"99.9501", "Tx Shift must be less than 99.95MHz.", "600 kHz"},
-      {"99.95", nullptr, "99.950 MHz"},
-      {"612.5 kHz", "Tx Shift must be a 50kHz step.", "600 kHz"},
-      {"1.602", "Tx Shift must be a 50kHz step.", "600 kHz"},
-      {"1.05 MHz", nullptr, "1.050 MHz"},
-      {"1.6", nullptr, "1.600 MHz"},
-      {"500 kHz", nullptr, "500 kHz"},
+      {"600000", "Tx Shift must be less than 99.95MHz.", "600 kHz", "146.6000"},
+      {"99.9501", "Tx Shift must be less than 99.95MHz.", "600 kHz", "146.6000"},
+      {"99.95", nullptr, "99.950 MHz", "245.9500"},
+      {"612.5 kHz", "Tx Shift must be a 50kHz step.", "600 kHz", "146.6000"},
+      {"1.602", "Tx Shift must be a 50kHz step.", "600 kHz", "146.6000"},
+      {"1.05 MHz", nullptr, "1.050 MHz", "147.0500"},
+      {"1.6", nullptr, "1.600 MHz", "147.6000"},
+      {"500 kHz", nullptr, "500 kHz", "146.5000"},
   };
   for (const Case& c : cases) {
     Editor e;
@@ -149,6 +152,8 @@ TEST(ChannelEditor, ShiftIsValidatedWithItsOwnMessages) {
       EXPECT_EQ(*e.wc, before) << "nothing written";
     }
     EXPECT_EQ(form.shift, c.shownAfter) << c.shift;
+    // The transmit text follows the shift shown, also right after a refused shift was reset.
+    EXPECT_EQ(form.transmit, c.transmitAfter) << c.shift;
   }
 }
 
@@ -174,14 +179,22 @@ TEST(ChannelEditor, RefusedFrequenciesLeaveTheSlotAsItWas) {
       {"VFO B U Ham refuses V Ham", -17, "146.0000", kSimplex, "", kReceiveRequiredText,
        EditorField::Receive},
       {"band slot refuses 0", -26, "0", kSimplex, "", kReceiveRequiredText, EditorField::Receive},
+      // Text that does not read as a frequency never deletes the channel.
+      {"a letter", 4, "x", kSimplex, "", kReceiveRequiredText, EditorField::Receive},
+      {"a negative number", 4, "-146.52", kSimplex, "", kReceiveRequiredText, EditorField::Receive},
+      {"two points", 4, "146.5.2", kSimplex, "", kReceiveRequiredText, EditorField::Receive},
+      {"a unit", 4, "146.52MHz", kSimplex, "", kReceiveRequiredText, EditorField::Receive},
+      {"a typo on an unused channel", 9, "14x", kSimplex, "", kReceiveRequiredText,
+       EditorField::Receive},
+      {"a typo on a band slot", -6, "x", kSimplex, "", kReceiveRequiredText, EditorField::Receive},
   };
   for (const Case& c : cases) {
     Editor e;
     Program(*e.wc, 4, {.receive = 1460000});
     const RadioDataFile before = *e.wc;
     ChannelForm form = e.Open(c.n);
-    form.receive = c.receive;
     ChooseDuplex(form, c.duplex);
+    form.receive = c.receive;  // as typed, then Return
     form.transmit = c.transmit;
     const EditorOutcome out = e.Run(c.n, form);
     ASSERT_TRUE(out.message) << c.what;
@@ -206,9 +219,12 @@ TEST(ChannelEditor, BandSlotsAcceptTheirOwnBandAndKeepTheirFlags) {
   EXPECT_EQ(e.Rec(-6).Receive(), 1460000);
   EXPECT_EQ(e.Rec(-6).Picture(), 0);
   EXPECT_EQ(*GetChannelFlags(*e.wc, -6), 0x00);
-  EXPECT_EQ(ChannelEditorTitle(*e.wc, -17), "Edit VFO U Ham");
+  EXPECT_EQ(ChannelEditorTitle(*e.wc, -17), "Edit VFO B U Ham");
   EXPECT_EQ(ChannelEditorTitle(*e.wc, -30), "Edit Home Act2");
-  EXPECT_EQ(ChannelEditorTitle(*e.wc, -1), "Edit VFO MW");
+  EXPECT_EQ(ChannelEditorTitle(*e.wc, -1), "Edit VFO A MW");
+  EXPECT_EQ(ChannelEditorTitle(*e.wc, -10), "Edit VFO A Act2");
+  EXPECT_EQ(ChannelEditorTitle(*e.wc, -11), "Edit VFO B MW");
+  EXPECT_EQ(ChannelEditorTitle(*e.wc, -20), "Edit VFO B Act2");
   EXPECT_EQ(ChannelEditorTitle(*e.wc, 222), "Edit Memory Channel U1");
   EXPECT_TRUE(e.Open(-21).showName);
   EXPECT_EQ(e.Run(-21, form, EditorCommand::Next).beep, true);
@@ -250,6 +266,18 @@ TEST(ChannelEditor, EmptyReceiveClosesOrStepsWithoutSaving) {
   EXPECT_TRUE(e.Run(240, form, EditorCommand::Next).beep);
   EXPECT_TRUE(e.Run(1, form, EditorCommand::Previous).beep);
   EXPECT_FALSE(e.Run(1, form, EditorCommand::Next).beep);
+
+  // A used channel whose receive field was emptied, or holds only blanks, is kept as it is.
+  for (const char* emptied : {"", "   "}) {
+    Program(*e.wc, 7, {.receive = 1460000});
+    const RadioDataFile used = *e.wc;
+    form = e.Open(7);
+    form.receive = emptied;
+    out = e.Run(7, form);
+    EXPECT_TRUE(out.close);
+    EXPECT_FALSE(out.message);
+    EXPECT_EQ(*e.wc, used) << "[" << emptied << "]";
+  }
 }
 
 TEST(ChannelEditor, NextSavesAndMovesOn) {
@@ -325,16 +353,29 @@ TEST(ChannelEditor, FillingShowsTheSlot) {
   EXPECT_TRUE(form.transmitEnabled);
   EXPECT_FALSE(e.Open(1).maskable);
 
-  // Indexes outside the tables select the first entry; 9 kHz shows as 10 kHz without the mode.
+  // Indexes outside the tables select no entry; 9 kHz shows as 10 kHz without the mode. OK
+  // without a change keeps every stored byte.
   ChannelRecord r = e.Rec(31);
   r.SetCtcssIndex(255);
   r.SetDcsIndex(120);
   r.SetStep(kStep9kHz);
   WriteChannelRecord(*e.wc, 31, r);
   form = e.Open(31);
-  EXPECT_EQ(form.ctcss, 0);
-  EXPECT_EQ(form.dcs, 0);
+  EXPECT_EQ(form.ctcss, -1);
+  EXPECT_EQ(form.dcs, -1);
   EXPECT_EQ(form.step, kStep10kHz);
+  const RadioDataFile before = *e.wc;
+  EXPECT_TRUE(e.Run(31, form).close);
+  EXPECT_EQ(*e.wc, before);
+  // Choosing an entry stores it.
+  form = e.Open(31);
+  form.ctcss = 3;
+  form.dcs = 7;
+  form.step = kStep12_5kHz;
+  EXPECT_TRUE(e.Run(31, form).close);
+  EXPECT_EQ(e.Rec(31).CtcssIndex(), 3);
+  EXPECT_EQ(e.Rec(31).DcsIndex(), 7);
+  EXPECT_EQ(e.Rec(31).Step(), kStep12_5kHz);
 }
 
 TEST(ChannelEditor, MaskingTakesTheChannelOutOfEveryGroup) {
@@ -469,6 +510,84 @@ TEST(ChannelEditor, TransmitTextFollowsDuplexAndShift) {
   form.transmit = "kept";
   RecomputeTransmit(form, false);
   EXPECT_EQ(form.transmit, "kept");
+}
+
+}  // namespace
+}  // namespace zq4
+
+namespace zq4 {
+namespace {
+
+// A file as a receive from the radio leaves it: names shorter than eight characters padded with
+// blanks in the name table, and values outside the editor's lists (tone and DCS indexes beyond
+// the tables, a 9 kHz step without NineKhzMode, an unknown mode, tone mode and picture).
+std::unique_ptr<RadioDataFile> ReceivedFile() {
+  auto f = WideRadio();
+  struct Slot {
+    int n;
+    test::ChannelValues v;
+    int ctcss = 12, dcs = 0, mode = 0, toneMode = -1, picture = 0, step = -1;
+  };
+  const Slot slots[] = {
+      {1, {.receive = 1460000, .name = "AB"}},
+      {2, {.receive = 1450125, .duplex = kPlus, .offsetField = 6000, .name = "RPT 1"}},
+      {3, {.receive = 4421000, .duplex = kMinus, .offsetField = 50000, .name = "ABCDEFGH"}},
+      {4, {.receive = 1455000, .duplex = kSplit, .offsetField = 4350375}},
+      {5, {.receive = 1460000, .name = "TONE"}, 200},
+      {6, {.receive = 1460000, .toneMode = kToneDcs}, 12, 150},
+      {7, {.receive = 1000000}, 12, 0, 0, -1, 0, kStep9kHz},
+      {8, {.receive = 1460000, .skip = true}, 12, 0, 3},
+      {9, {.receive = 1460000, .masked = true}, 12, 0, 0, 9},
+      {10, {.receive = 1460000, .name = "PIC"}, 12, 0, 0, -1, 40},
+      {11, {.receive = 1460000, .name = " X"}, 38, 103, 2, -1, 26},
+  };
+  for (const Slot& s : slots) {
+    test::Program(*f, s.n, s.v);
+    ChannelRecord r = *ReadChannelRecord(*f, s.n);
+    r.SetCtcssIndex(s.ctcss);
+    r.SetDcsIndex(s.dcs);
+    r.SetMode(s.mode);
+    if (s.toneMode >= 0)
+      r.SetToneMode(s.toneMode);
+    r.SetPicture(s.picture);
+    if (s.step >= 0)
+      r.SetStep(s.step);
+    r.SetOffStep(OffStepFlag(DisplayFrequency(r.Receive()), r.Step()));
+    WriteChannelRecord(*f, s.n, r);
+  }
+  RefreshChannelNameTable(*f);
+  return f;
+}
+
+TEST(ChannelEditor, OkWithoutAChangeKeepsEveryByteOfEveryChannel) {
+  Editor e;
+  e.wc = ReceivedFile();
+  const RadioDataFile before = *e.wc;
+  for (int n = 1; n <= kChannelCount; ++n) {
+    ChannelForm form = e.Open(n);
+    const EditorOutcome out = e.Run(n, form);
+    ASSERT_FALSE(out.message) << n << ": " << out.message->text;
+    ASSERT_TRUE(out.close);
+    ASSERT_EQ(*e.wc, before) << "channel " << n << " changed by OK";
+  }
+}
+
+TEST(ChannelEditor, PagingWithNextAndPreviousKeepsEveryByte) {
+  Editor e;
+  e.wc = ReceivedFile();
+  const RadioDataFile before = *e.wc;
+  int n = 1;
+  for (EditorCommand cmd : {EditorCommand::Next, EditorCommand::Previous}) {
+    for (int steps = 0; steps < kChannelCount - 1; ++steps) {
+      ChannelForm form = e.Open(n);
+      const EditorOutcome out = e.Run(n, form, cmd);
+      ASSERT_FALSE(out.message) << n << ": " << out.message->text;
+      ASSERT_TRUE(out.moveTo) << n;
+      ASSERT_EQ(*e.wc, before) << "channel " << n << " changed by paging";
+      n = *out.moveTo;
+    }
+  }
+  EXPECT_EQ(n, 1);
 }
 
 }  // namespace

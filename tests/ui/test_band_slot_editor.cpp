@@ -77,10 +77,10 @@ class TestBandSlotEditor : public QObject {
   void eachBandItemOpensItsSlot_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("title");
-    QTest::newRow("VFO A MW") << 113 << "Edit VFO MW";
-    QTest::newRow("VFO A Act2") << 122 << "Edit VFO Act2";
-    QTest::newRow("VFO B 6m") << 127 << "Edit VFO 6m";
-    QTest::newRow("VFO B U Ham") << 129 << "Edit VFO U Ham";
+    QTest::newRow("VFO A MW") << 113 << "Edit VFO A MW";
+    QTest::newRow("VFO A Act2") << 122 << "Edit VFO A Act2";
+    QTest::newRow("VFO B 6m") << 127 << "Edit VFO B 6m";
+    QTest::newRow("VFO B U Ham") << 129 << "Edit VFO B U Ham";
     QTest::newRow("Home MW") << 133 << "Edit Home MW";
     QTest::newRow("Home Act2") << 142 << "Edit Home Act2";
   }
@@ -117,7 +117,7 @@ class TestBandSlotEditor : public QObject {
     });
     QVERIFY(RunCommand(129, nullptr));
     QVERIFY(test::ModalActionsDone());
-    QCOMPARE(title, QString("Edit VFO U Ham"));
+    QCOMPARE(title, QString("Edit VFO B U Ham"));
     QVERIFY(!nameShown);
     QVERIFY(!splitEnabled);
     QVERIFY(!nextEnabled);

@@ -80,6 +80,23 @@ void WithGroups(EditorContext& ctx, Change change) {
   StoreGroupTable(ctx.wc, groups);
 }
 
+bool IsBlankText(const std::string& s) {
+  return s.find_first_not_of(' ') == std::string::npos;
+}
+
+// A receive text reads as a frequency when it holds only blanks, digits and at most one point; a
+// typo (a letter, a sign) is refused instead of being read as 0, which deletes the channel.
+bool ReadsAsFrequency(const std::string& s) {
+  int points = 0;
+  for (char c : s) {
+    if (c == '.')
+      ++points;
+    else if (c != ' ' && (c < '0' || c > '9'))
+      return false;
+  }
+  return points <= 1;
+}
+
 EditorOutcome Beeped() {
   EditorOutcome o;
   o.beep = true;
@@ -118,7 +135,7 @@ std::string ChannelEditorTitle(const RadioDataFile& file, int n) {
     return "Edit Memory Channel " + label;
   if (n <= kFirstHome && n >= kLastBandSlot)
     return "Edit Home " + label;
-  return "Edit VFO " + label;
+  return (n > kFirstVfoB ? "Edit VFO A " : "Edit VFO B ") + label;
 }
 
 ChannelForm FillChannelForm(const RadioDataFile& wc, int n, const ChannelDefaults& defaults,
@@ -170,9 +187,11 @@ ChannelForm FillChannelForm(const RadioDataFile& wc, int n, const ChannelDefault
   form.transmit = FormatFrequency(DisplayFrequency(t));
   form.transmitEnabled = form.duplex == kSplit;
 
+  // A stored index outside its table selects nothing, so the list shows it as unknown and OK
+  // keeps the stored byte unless the user chooses an entry.
   form.toneMode = InRangeOrNone(rec->ToneMode(), 4);
-  form.ctcss = InRangeOrFirst(rec->CtcssIndex(), static_cast<int>(kCtcssTones.size()));
-  form.dcs = InRangeOrFirst(rec->DcsIndex(), static_cast<int>(kDcsCodes.size()));
+  form.ctcss = InRangeOrNone(rec->CtcssIndex(), static_cast<int>(kCtcssTones.size()));
+  form.dcs = InRangeOrNone(rec->DcsIndex(), static_cast<int>(kDcsCodes.size()));
   form.mode = InRangeOrNone(rec->Mode(), 3);
   form.power = rec->Power();
 
@@ -201,8 +220,8 @@ std::int32_t StoredShift(const ChannelForm& form) {
 
 void RecomputeTransmit(ChannelForm& form, bool rewriteShift) {
   const std::int32_t r = ParseFrequency(form.receive);
-  if (r == 0)
-    return;
+  if (r == 0 || !ReadsAsFrequency(form.receive))
+    return;  // a typo stays as typed, for OK to refuse
   const std::int32_t s = StoredShift(form);
   if (rewriteShift)
     form.shift = FormatShift(s);
@@ -235,8 +254,7 @@ std::optional<Message> ValidateShift(ChannelForm& form, const ChannelDefaults& d
     error = ShiftError(kShiftStepText);
   if (error)
     form.shift = FormatShift(defaults.shift);
-  else
-    RecomputeTransmit(form, true);
+  RecomputeTransmit(form, true);
   return error;
 }
 
@@ -330,12 +348,18 @@ EditorOutcome RunEditorCommand(EditorContext& ctx, int n, ChannelForm& form, Edi
     return o;
   };
 
+  // Checked before the shift, whose check rebuilds the receive text from what it reads.
+  if (!ReadsAsFrequency(form.receive)) {
+    out.message = StopMessage(kReceiveRequiredText);
+    out.focus = EditorField::Receive;
+    return out;
+  }
   if (auto error = ValidateShift(form, ctx.defaults)) {
     out.message = *error;
     out.focus = EditorField::Shift;
     return out;
   }
-  if (memory && form.receive.empty())
+  if (memory && IsBlankText(form.receive))
     return finish(out);
 
   RecomputeTransmit(form, false);
@@ -369,9 +393,9 @@ EditorOutcome RunEditorCommand(EditorContext& ctx, int n, ChannelForm& form, Edi
     return out;
   }
 
-  ChannelRecord rec = *ReadChannelRecord(wc, n);
+  const ChannelRecord stored = *ReadChannelRecord(wc, n);
+  ChannelRecord rec = stored;
   bool changed = false;
-  rec.SetTxGridClass(ct);
   if (memory) {
     if (!IsChannelUsed(wc, n) || IsChannelSkipped(wc, n) != form.skip)
       changed = true;
@@ -379,7 +403,6 @@ EditorOutcome RunEditorCommand(EditorContext& ctx, int n, ChannelForm& form, Edi
     SetChannelUsed(wc, n, true);
   }
   rec.SetReceive(r);
-  rec.SetRxGridClass(cr);
   if (form.duplex >= kSimplex && form.duplex <= kSplit) {
     rec.SetDuplex(form.duplex);
     rec.SetOffsetField(form.duplex == kSplit ? t : StoredShift(form));
@@ -394,19 +417,35 @@ EditorOutcome RunEditorCommand(EditorContext& ctx, int n, ChannelForm& form, Edi
     rec.SetPower(form.power);
   if (form.mode >= kFmNarrow && form.mode <= kFmWide)
     rec.SetMode(form.mode);
-  if (form.step)
+  // The entry a stored 9 kHz step is shown as (10 kHz while NineKhzMode is off) keeps it.
+  if (form.step && *form.step != ShownStepCode(stored.Step(), ctx.nineKhzMode))
     rec.SetStep(*form.step);
-  rec.SetOffStep(OffStepFlag(r, rec.Step()));
+  // The grid classes and the off-step flag follow the frequencies and the step; while these
+  // are the stored ones, the stored bits stay as the radio wrote them.
+  const bool sameReceive = rec.Receive() == stored.Receive();
+  const bool sameTransmit =
+      sameReceive && rec.Duplex() == stored.Duplex() && rec.OffsetField() == stored.OffsetField();
+  if (!sameTransmit)
+    rec.SetTxGridClass(ct);
+  if (!sameReceive)
+    rec.SetRxGridClass(cr);
+  if (!sameReceive || rec.Step() != stored.Step())
+    rec.SetOffStep(OffStepFlag(r, rec.Step()));
   rec.SetOption1(form.option1);
   rec.SetOption2(form.option2);
   rec.SetName(form.name);
   if (memory) {
-    const bool blank = form.name.find_first_not_of(' ') == std::string::npos;
-    SetChannelNameEntry(wc, n, blank ? std::string_view() : std::string_view(form.name));
+    // The name entry keeps its bytes while it holds the same name (the file may hold it padded
+    // with blanks, as a receive from the radio writes it).
+    const std::string entry = IsBlankText(form.name) ? std::string() : form.name;
+    if (TrimTrailingSpaces(GetChannelNameEntry(wc, n)) != TrimTrailingSpaces(entry))
+      SetChannelNameEntry(wc, n, entry);
     if (form.comment != GetChannelComment(wc, n)) {
       changed = true;
       SetChannelComment(wc, n, form.comment);
     }
+    // A stored picture beyond the list is shown as its last item and kept unless another is
+    // chosen; the dialog gives back the stored value then.
     rec.SetPicture(form.picture);
   } else {
     rec.SetPicture(0);

@@ -34,7 +34,7 @@ inline constexpr const char* kPowerChoices[] = {"Low1", "Low2", "Low3", "High"};
 std::vector<std::string> CtcssChoices();
 std::vector<std::string> DcsChoices();
 
-// "Edit Memory Channel %s", "Edit VFO %s" or "Edit Home %s".
+// "Edit Memory Channel %s", "Edit VFO A %s", "Edit VFO B %s" or "Edit Home %s".
 std::string ChannelEditorTitle(const RadioDataFile& file, int n);
 
 // Everything the editor's widgets hold.
@@ -66,11 +66,13 @@ ChannelForm FillChannelForm(const RadioDataFile& wc, int n, const ChannelDefault
 // it must have been typed in Hz.
 std::int32_t StoredShift(const ChannelForm& form);
 // Rebuilds the receive and transmit texts from the receive text, the duplex and the shift
-// (rewriting the shift text too when asked). Nothing happens while the receive text reads as 0.
+// (rewriting the shift text too when asked). Nothing happens while the receive text reads as 0 or
+// is not a frequency (anything but blanks, digits and one point).
 void RecomputeTransmit(ChannelForm& form, bool rewriteShift);
 
 // Checks the shift text: below 99.95 MHz and a whole 5 kHz. On failure the text is reset to the
-// defaults' shift and the message is returned; on success the transmit text is rebuilt.
+// defaults' shift and the message is returned; either way the transmit text is rebuilt from the
+// shift the form then shows.
 std::optional<Message> ValidateShift(ChannelForm& form, const ChannelDefaults& defaults);
 
 // Leaving the receive field: the step list follows the frequency; the transmit text is rebuilt;

@@ -72,6 +72,14 @@ double ColumnUnit(const QFont& listFont) {
   return std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0'))) / 4.0;
 }
 
+void DrawFocusRectangle(QPainter* painter, const QRect& rect, const QColor& color) {
+  painter->save();
+  painter->setPen(QPen(color, 1, Qt::DotLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(rect.adjusted(0, 0, -1, -1));
+  painter->restore();
+}
+
 ChannelLineDelegate::ChannelLineDelegate(bool tabbed, QObject* parent)
     : QStyledItemDelegate(parent), tabbed_(tabbed) {}
 
@@ -115,14 +123,11 @@ void ChannelLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
           left + static_cast<int>(kMemoryListColumns[static_cast<std::size_t>(k)].tabStop * unit),
           baseline, parts[k]);
   }
-  if (option.state & QStyle::State_HasFocus) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(option.widget);
-    focus.rect = option.rect;
-    focus.backgroundColor = selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
-  }
+  // The focused item always shows its focus rectangle, also after a mouse click and while no
+  // item is selected (the paste point after a copy); the style would draw it only after a
+  // keyboard focus change.
+  if (option.state & QStyle::State_HasFocus)
+    DrawFocusRectangle(painter, option.rect, text);
   painter->restore();
 }
 

@@ -43,6 +43,9 @@ ChannelLineModel::Line GroupListEntry(const RadioDataFile& file, int n);
 // character width, so the columns fit the display font's fixed-width characters.
 double ColumnUnit(const QFont& listFont);
 
+// A dotted focus rectangle just inside `rect`, drawn whatever the style's rule for showing focus.
+void DrawFocusRectangle(QPainter* painter, const QRect& rect, const QColor& color);
+
 class ChannelLineDelegate : public QStyledItemDelegate {
  public:
   // `tabbed`: the memory list's columns; otherwise the line is drawn as it is.

@@ -28,6 +28,7 @@
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+#include "ui/editors/channels/channel_line_list.h"
 #include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
@@ -76,13 +77,9 @@ class PictureDelegate : public QStyledItemDelegate {
     if (!picture.isNull())
       painter->drawPixmap(
           QRect(option.rect.topLeft(), QSize(kChannelPictureSize, kChannelPictureSize)), picture);
-    if (option.state & QStyle::State_HasFocus) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(option.widget);
-      focus.rect = option.rect.adjusted(1, 1, -1, -1);
-      option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
-                                            option.widget);
-    }
+    if (option.state & QStyle::State_HasFocus)
+      DrawFocusRectangle(painter, option.rect.adjusted(1, 1, -1, -1),
+                         option.palette.color(QPalette::Text));
   }
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
     return {kChannelPictureSize, kChannelPictureSize};
@@ -180,6 +177,8 @@ class ChannelEditorDialog : public QDialog {
     shift_ = List(id::kShift, kShiftChoices);
     shift_->setEditable(true);
     shift_->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no completion from the list (a typed 7 is not 7.6 MHz).
+    shift_->setCompleter(nullptr);
     shift_->lineEdit()->setMaxLength(kFrequencyLength);
     toneMode_ = List(id::kToneMode, kToneModeChoices);
     ctcss_ = List(id::kCtcss, CtcssChoices());
@@ -188,6 +187,9 @@ class ChannelEditorDialog : public QDialog {
     power_ = List(id::kPower, kPowerChoices);
     step_ = new QComboBox(this);
     SetControlId(step_, id::kStep);
+    // A stored value outside its list selects no entry and shows as unknown.
+    for (QComboBox* c : {toneMode_, ctcss_, dcs_, mode_, power_, step_})
+      c->setPlaceholderText(QStringLiteral("?"));
     name_ = Edit(id::kName, kNameLength);
     name_->setFont(RadioDisplayFont(kNameFontHeight));
     name_->setMinimumWidth(
@@ -299,6 +301,16 @@ class ChannelEditorDialog : public QDialog {
     layout->addLayout(grid);
     layout->addLayout(checks);
     layout->addLayout(buttons);
+
+    // Tab follows the rows as they are seen: the frequencies, the shift and the duplex buttons,
+    // the lists, the name and band defaults, the comment, the check boxes, the picture, the
+    // buttons.
+    const QList<QWidget*> order = {
+        receive_,      transmit_, shift_, duplex_[0], duplex_[1], duplex_[2], duplex_[3],
+        toneMode_,     ctcss_,    dcs_,   mode_,      power_,     step_,      name_,
+        bandDefaults_, comment_,  skip_,  masked_,    mark_,      option1_,   option2_,
+        pictures_,     previous_, next_,  ok,         cancel,     help};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   }
 
   void Connect() {
@@ -395,8 +407,11 @@ class ChannelEditorDialog : public QDialog {
     form_.mark = mark_->isChecked();
     form_.option1 = option1_->isChecked();
     form_.option2 = option2_->isChecked();
-    // One item per scroll step: the scroll position is the top item.
-    form_.picture = pictures_->verticalScrollBar()->value();
+    // One item per scroll step: the scroll position is the top item. A stored picture beyond
+    // the list shows as its last item and stays as it is until another is chosen.
+    const int top = pictures_->verticalScrollBar()->value();
+    if (top != std::clamp(form_.picture, 0, kChannelPictureCount - 1))
+      form_.picture = top;
   }
 
   // Form -> widgets; a text is only set when it differs, so typing keeps its cursor.
@@ -485,6 +500,8 @@ class ChannelEditorDialog : public QDialog {
     if (out.message) {
       ShowMessage(this, *out.message);
       if (QWidget* w = FieldWidget(out.focus)) {
+        if (!w->isEnabled())
+          w = receive_;  // a disabled field cannot take the focus
         w->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(w))
           e->selectAll();
