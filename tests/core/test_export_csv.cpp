@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +16,50 @@ namespace {
 const char* const kHeader =
     "\"RX Frequency\",\"TX Frequency\",\"Offset\",\"Tone\",\"Skip\",\"Power\",\"Enc "
     "Frequency\",\"Dec Frequency\",\"Name\",\"Comment\"";
+
+// Exports `doc`, imports the file with headers into a fresh document from channel 1 on, and
+// returns that document.
+std::unique_ptr<RadioDataFile> ExportAndImport(RadioDataFile& doc, const std::string& name) {
+  RebuildChannelSummaries(doc);
+  ImportOptions options;
+  options.path = test::WriteText(test::TestFolder(name) / "out.csv", ExportCsvText(doc)).string();
+  options.title = "out.csv";
+  options.headers = true;
+  auto target = test::WideRadio();
+  ImportFile file;
+  ImportMapping mapping;
+  ImportSelection selection;
+  EXPECT_TRUE(OpenImportFile(options, file).ok);
+  EXPECT_TRUE(PrepareImportMapping(file, options, mapping).ok);
+  EXPECT_TRUE(BuildImportSelection(file, options, mapping.map, *target, selection).ok);
+  std::vector<std::size_t> all(selection.records.size());
+  for (std::size_t j = 0; j < all.size(); ++j) all[j] = j;
+  EXPECT_TRUE(StoreImportSelection(*target, selection, all, "1", false).ok);
+  return target;
+}
+
+// The used memory channels of `doc` in channel order.
+std::vector<int> UsedChannels(const RadioDataFile& doc) {
+  std::vector<int> used;
+  for (int n = 1; n <= ChannelCount(doc); ++n) {
+    if (IsChannelUsed(doc, n))
+      used.push_back(n);
+  }
+  return used;
+}
+
+// Every name and comment byte of the used channels of `source` came back, in order, as the
+// channels from 1 on of `back`.
+void ExpectSameTexts(const RadioDataFile& source, const RadioDataFile& back,
+                     const std::string& what) {
+  const std::vector<int> used = UsedChannels(source);
+  ASSERT_EQ(UsedChannels(back).size(), used.size()) << what;
+  for (std::size_t k = 0; k < used.size(); ++k) {
+    const int n = used[k], m = static_cast<int>(k) + 1;
+    EXPECT_EQ(GetChannelName(back, m), GetChannelName(source, n)) << what << " channel " << n;
+    EXPECT_EQ(GetChannelComment(back, m), GetChannelComment(source, n)) << what << " channel " << n;
+  }
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
@@ -62,18 +107,25 @@ TEST(ExportCsv, ChannelLines) {
       {{.receive = 1465200, .duplex = kSplit, .offsetField = 4460000, .power = kLow3},
        12,
        "",
-       "\"146.5200\",\"446.0000\",\"\xB1\",\"\",\"\",\"Low3\",\"100.0\",\"100.0\",\"        \","
+       "\"146.5200\",\"446.0000\",\"\xC2\xB1\",\"\",\"\",\"Low3\",\"100.0\",\"100.0\",\"        \","
        "\"\""},
       // A 12.5 kHz-grid channel keeps its 500 Hz, on receive and on a split transmit.
       {{.receive = 1450125, .duplex = kSplit, .offsetField = 4460375},
        12,
        "",
-       "\"145.0125\",\"446.0375\",\"\xB1\",\"\",\"\",\"High\",\"100.0\",\"100.0\",\"        \","
+       "\"145.0125\",\"446.0375\",\"\xC2\xB1\",\"\",\"\",\"High\",\"100.0\",\"100.0\",\"        \","
        "\"\""},
       {{.receive = 4460000, .duplex = kPlus, .offsetField = 50000, .toneMode = kToneDcs},
        39,
        "say \"hi\"",
        R"("446.0000","5.0000","+","","","High","100.0","100.0","        ","say ""hi""")"},
+      // Names and comments are UTF-8: radio bytes beyond ASCII as their Latin-1 characters, the
+      // display codes as their private-use characters.
+      {{.receive = 1465200, .name = "CAF\xC3\xA9\x16"},
+       12,
+       "\xB0\x7F",
+       "\"146.5200\",\"0.6000\",\"\",\"\",\"\",\"High\",\"100.0\",\"100.0\",\"CAF\xC3\x83\xC2\xA9"
+       "\xEE\x80\x96  \",\"\xC2\xB0\xEE\x81\xBF\""},
   };
   int n = 1;
   for (const auto& c : cases) {
@@ -165,6 +217,54 @@ TEST(ExportCsv, ImportsBackToTheSameChannels) {
     EXPECT_EQ(got.name, want.name) << c;
     EXPECT_EQ(got.comment, want.comment) << c;
     EXPECT_EQ(got.power, want.power == kHigh ? kHigh : kLow3) << c;
+  }
+}
+
+TEST(ExportCsv, EveryNameAndCommentByteReadsBack) {
+  // The bytes 0x01..0xFF in names of 8 and comments of 31, a name and a comment per channel.
+  auto doc = test::WideRadio();
+  std::string all;
+  for (int b = 1; b <= 0xFF; ++b) all += static_cast<char>(b);
+  int n = 1;
+  for (std::size_t at = 0; at < all.size(); ++n) {
+    const std::string name = all.substr(at, 8);
+    test::Program(*doc, n, {.receive = 1465200, .name = name});
+    at += name.size();
+    SetChannelComment(*doc, n, all.substr(at, 31));
+    at += 31;
+  }
+  auto back = ExportAndImport(*doc, "all-bytes");
+  ExpectSameTexts(*doc, *back, "bytes 1..255");
+}
+
+TEST(ExportCsv, RandomChannelSetsReadBack) {
+  const std::int32_t frequencies[] = {1465200, 1450125, 4460000, 4491000, 1292500, 520000};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    std::mt19937 random(seed);
+    auto pick = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto text = [&](int longest) {
+      std::string t(static_cast<std::size_t>(pick(0, longest)), ' ');
+      for (char& c : t) c = static_cast<char>(pick(1, 0xFF));
+      return t;
+    };
+    auto doc = test::WideRadio();
+    const int count = pick(1, 240);
+    for (int k = 0; k < count; ++k) {
+      const int n = pick(1, 240);
+      const std::string name = text(8);
+      test::Program(*doc, n,
+                    {.receive = frequencies[pick(0, 5)],
+                     .duplex = pick(kSimplex, kPlus),
+                     .offsetField = 6000,
+                     .toneMode = pick(kToneNone, kToneSquelch),
+                     .skip = pick(0, 1) == 1,
+                     .name = name});
+      SetChannelComment(*doc, n, text(31));
+    }
+    auto back = ExportAndImport(*doc, "random-" + std::to_string(seed));
+    ExpectSameTexts(*doc, *back, "seed " + std::to_string(seed));
   }
 }
 

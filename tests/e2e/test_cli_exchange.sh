@@ -45,10 +45,10 @@ expect 0 "" "$cli" export "$work/imp.rdf" "$work/imp.csv"
 {
   printf '%s\n%s\n' "$header" "$one"
   printf '"146.9400","0.6000","-","E","","High","88.5","88.5","K0USA   ","Denver, CO"\n'
-  printf '"449.1000","5.0000","-","","Skip","High","100.0","100.0","W0ABC   ","Caf\xe9 ""Le Pic"""\n'
+  printf '"449.1000","5.0000","-","","Skip","High","100.0","100.0","W0ABC   ","Caf\xc3\xa9 ""Le Pic"""\n'
   printf '"147.3900","0.6000","","E","","High","131.8","131.8","W0WYV   ",""\n'
   printf '"145.0125","0.6000","","","","High","100.0","100.0","NARROW  ","12.5 kHz grid"\n'
-  printf '"146.5200","147.9000","\xb1","","","High","100.0","100.0","SPLIT   ",""\n'
+  printf '"146.5200","147.9000","\xc2\xb1","","","High","100.0","100.0","SPLIT   ",""\n'
 } >"$work/want"
 same "$work/imp.csv" "$work/want" "export after import"
 

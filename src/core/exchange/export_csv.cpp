@@ -1,6 +1,7 @@
 #include "core/exchange/export_csv.h"
 
 #include "core/common/bounded_text.h"
+#include "core/common/radio_text.h"
 #include "core/exchange/exchange_text.h"
 #include "core/exchange/import_definitions.h"
 #include "core/model/channel_codec.h"
@@ -12,9 +13,11 @@ namespace zq4 {
 
 namespace {
 
-// The text of a table entry: up to its first zero byte, never past the entry.
+// The text of a table entry as UTF-8: up to its first zero byte, never past the entry, through
+// the radio mapping (the display codes as their private-use characters), so the import reads
+// every byte back.
 std::string EntryText(const RadioDataFile& file, std::size_t offset, std::size_t size) {
-  return std::string(BoundedText(file.data() + offset, size));
+  return RadioTextToUtf8(BoundedText(file.data() + offset, size));
 }
 
 void AppendQuoted(std::string& line, const std::string& text) {
@@ -56,7 +59,7 @@ std::string ExportCsvLine(const RadioDataFile& file, int n) {
       break;
     default:
       x = display(t);
-      sign = "\xB1";
+      sign = "\xC2\xB1";  // the split sign 0xB1, in UTF-8 like the rest of the file
       break;
   }
   const char* toneText = (flags & 0x04) ? "ED" : (flags & 0x02) ? "E" : "";

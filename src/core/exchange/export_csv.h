@@ -1,5 +1,7 @@
 // The Export command's file: a header line with the ten definition names, then one line per used
-// memory channel, every field in double quotes, in the forms the import reads back.
+// memory channel, every field in double quotes, in the forms the import reads back. The file is
+// UTF-8 text: names, comments and the split sign go through the radio mapping
+// (core/common/radio_text.h), so an export imports back with every name and comment byte.
 #pragma once
 
 #include <string>
