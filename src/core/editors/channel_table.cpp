@@ -805,8 +805,7 @@ TablePasteResult PasteTableRows(TableContext& ctx, int first, std::string_view t
   {
     LineCursor cursor(text);
     std::string_view line;
-    std::string scratch;
-    while (cursor.Next(line)) lines.emplace_back(RadioLine(line, scratch));
+    while (cursor.Next(line)) lines.emplace_back(line);
   }
   // Spreadsheets end their text with an empty line; a line of separators is a row of empty cells.
   while (!lines.empty() && lines.back().find_first_not_of(" \r") == std::string::npos)
