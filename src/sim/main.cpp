@@ -143,8 +143,8 @@ void Wire::Deliver(Clock::time_point now) {
       inFlight_.reset();
       if (b.fromProgram) {
         std::uint8_t onWire = radio_.OnWire(b.byte);
-        if (radio_.LineAlive())
-          toProgram_.push_back(onWire);
+        if (std::optional<std::uint8_t> back = radio_.Echo(onWire))
+          toProgram_.push_back(*back);
         radio_.Hear(onWire);
       } else {
         toProgram_.push_back(b.byte);

@@ -80,7 +80,7 @@ TEST(CloneReceive, TimesOutOnThe26thTickWithoutData) {
   ReceiveRig rig(SimFaults{.stopAfter = 1000});
   auto run = Drive(rig.machine, rig, 2000);
   ASSERT_EQ(run.step.action, LinkAction::Ask);
-  EXPECT_EQ(run.step.message.text, "Receive Timeout");
+  EXPECT_EQ(run.step.message.text, "Receive Timeout\nRadio > Test cable... checks the cable.");
   // Count again, stepping on the timer alone: the ticks that took nothing since the last data.
   ReceiveRig again(SimFaults{.stopAfter = 1000});
   int quietTicks = 0;
@@ -176,22 +176,21 @@ TEST_P(ReceiveFailure, RetryWaitsForANewHeaderAndThenSucceeds) {
   EXPECT_EQ(rig.dest, rig.sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReceiveFailure,
-                         ::testing::Values(FailureCase{"Timeout", SimFaults{.stopAfter = 3000},
-                                                       nullptr, "Receive Timeout", false, true},
-                                           FailureCase{"Checksum", SimFaults{.badChecksum = true},
-                                                       nullptr, "Checksum Error", false, true},
-                                           FailureCase{"AckEcho", SimFaults{.nak = true}, nullptr,
-                                                       "Acknowledge Error", true, false},
-                                           FailureCase{"LineErrors",
-                                                       {},
-                                                       [](ReceiveRig& r) {
-                                                         r.cable->InjectErrors(kErrorFraming);
-                                                       },
-                                                       "Bad Receive Data",
-                                                       false,
-                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReceiveFailure,
+    ::testing::Values(
+        FailureCase{"Timeout", SimFaults{.stopAfter = 3000}, nullptr,
+                    "Receive Timeout\nRadio > Test cable... checks the cable.", false, true},
+        FailureCase{"Checksum", SimFaults{.badChecksum = true}, nullptr, "Checksum Error", false,
+                    true},
+        FailureCase{"AckEcho", SimFaults{.nak = true}, nullptr, "Acknowledge Error", true, false},
+        FailureCase{"LineErrors",
+                    {},
+                    [](ReceiveRig& r) { r.cable->InjectErrors(kErrorFraming); },
+                    "Bad Receive Data",
+                    false,
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloneReceive, LineErrorsWhileWaitingForTheHeaderAreClearedSilently) {
   ReceiveRig rig(SimFaults{.noise = 3});

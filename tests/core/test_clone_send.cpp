@@ -82,10 +82,12 @@ TEST(CloneSend, AnAllFFImageGoesOutWithChecksum46) {
   SendRig rig;
   rig.image.fill(0xFF);
   rig.templ.fill(0xFF);
-  rig.templ[8] = 0;  // not the Japanese version
+  rig.templ[8] = 0;     // not the Japanese version
+  rig.templ[0] = 0x0A;  // the radio takes a transfer from the header's first byte on
   rig.machine.Press(rig.templ);
   ASSERT_EQ(Drive(rig.machine, rig).step.action, LinkAction::Succeeded);
-  EXPECT_EQ(rig.machine.ChecksumSent(), (0xFF * (kImageSize - 1)) % 256);
+  EXPECT_EQ(rig.machine.ChecksumSent(), (0xFF * (kImageSize - 2) + 0x0A) % 256);
+  rig.templ[0] = 0xFF;
   rig.templ[8] = 0xFF;
   EXPECT_EQ(ImageChecksum(rig.templ), 0x46);
 }
@@ -172,12 +174,15 @@ TEST_P(SendFailureRow, AsksAndGoesBackToIdleOrEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SendFailureRow,
-    ::testing::Values(SendFailure{"NakAfterFirstBlock", SimFaults{.nak = true}, "Acknowledge Error",
-                                  Buttons::RetryCancel, 26},
-                      SendFailure{"NoAckAfterHeader", SimFaults{.noAck = true},
-                                  "Timeout waiting for ZQ-4 response", Buttons::Ok, 10},
-                      SendFailure{"LineDeadMidway", SimFaults{.stopAfter = 1000},
-                                  "Timeout waiting for ZQ-4 response", Buttons::Ok, 1002}),
+    ::testing::Values(
+        SendFailure{"NakAfterFirstBlock", SimFaults{.nak = true}, "Acknowledge Error",
+                    Buttons::RetryCancel, 26},
+        SendFailure{"NoAckAfterHeader", SimFaults{.noAck = true},
+                    "Timeout waiting for ZQ-4 response\nRadio > Test cable... checks the cable.",
+                    Buttons::Ok, 10},
+        SendFailure{"LineDeadMidway", SimFaults{.stopAfter = 1000},
+                    "Timeout waiting for ZQ-4 response\nRadio > Test cable... checks the cable.",
+                    Buttons::Ok, 1002}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloneSend, GivesUpAfterThreeSecondsOfTicksWithoutAnswer) {

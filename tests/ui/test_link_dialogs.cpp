@@ -114,7 +114,8 @@ class TestLinkDialogs : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("abort");
     QTest::newRow("checksum") << 0 << "Checksum Error" << true;
-    QTest::newRow("stopped radio") << 1 << "Receive Timeout" << true;
+    QTest::newRow("stopped radio")
+        << 1 << "Receive Timeout\nRadio > Test cable... checks the cable." << true;
     QTest::newRow("acknowledge") << 2 << "Acknowledge Error" << true;
   }
   void getDataFailuresLeaveTheNewDocument() {

@@ -22,7 +22,7 @@ LinkStep CloneReceive::Tick() {
     return LinkStep::Go();
   if (state_ == State::ReceiveBlocks) {
     if (timeout_ == 0)
-      return Finish(Ask(Problem::Timeout, "Receive Timeout"));
+      return Finish(Ask(Problem::Timeout, kReceiveTimeoutText));
     --timeout_;
   }
   return Finish(Step());

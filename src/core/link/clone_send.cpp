@@ -93,7 +93,7 @@ LinkStep CloneSend::Tick() {
   if (Waiting()) {
     if (timeout_ == 0) {
       problem_ = Problem::Timeout;
-      return Finish(LinkStep::Question("Timeout waiting for ZQ-4 response", Buttons::Ok));
+      return Finish(LinkStep::Question(kSendTimeoutText, Buttons::Ok));
     }
     --timeout_;
   }

@@ -20,6 +20,12 @@ inline constexpr std::uint8_t kAck = 0x06;
 inline constexpr std::uint8_t kAbort = 0xFF;
 inline constexpr int kTickMilliseconds = 10;
 
+// The time-out questions of the receive and the send; their second line points to the cable test.
+inline constexpr const char* kReceiveTimeoutText =
+    "Receive Timeout\nRadio > Test cable... checks the cable.";
+inline constexpr const char* kSendTimeoutText =
+    "Timeout waiting for ZQ-4 response\nRadio > Test cable... checks the cable.";
+
 using ImageSpan = std::span<std::uint8_t, kImageSize>;
 using ConstImageSpan = std::span<const std::uint8_t, kImageSize>;
 

@@ -1,6 +1,7 @@
 #include "core/link/loopback_cable.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zq4::link {
 
@@ -58,8 +59,9 @@ ReadResult LoopbackCable::read(std::uint8_t* buf, std::size_t n) {
 void LoopbackCable::Carry(std::uint8_t b) {
   transmitted_.push_back(b);
   std::uint8_t onWire = radio_ ? radio_->OnWire(b) : b;
-  if (!radio_ || radio_->LineAlive()) {
-    (paceEcho_ ? echo_ : rx_).push_back(onWire);
+  std::optional<std::uint8_t> back = radio_ ? radio_->Echo(onWire) : onWire;
+  if (back) {
+    (paceEcho_ ? echo_ : rx_).push_back(*back);
     ++echoUnread_;
   }
   if (radio_)

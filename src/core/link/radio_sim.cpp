@@ -8,6 +8,7 @@ namespace {
 constexpr std::uint8_t kAckByte = 0x06;
 constexpr std::uint8_t kNakByte = 0x15;
 constexpr std::uint8_t kAbortByte = 0xFF;
+constexpr std::uint8_t kHeaderFirst = 0x0A;
 constexpr long kHeaderBytes = 10;
 constexpr long kFirstBlockEnd = 26;
 
@@ -89,6 +90,10 @@ void RadioSim::Hear(std::uint8_t b) {
     }
     return;
   }
+  // A receiving radio waits for the header's first byte: whatever comes before it (a cable
+  // test) is not a transfer.
+  if (transferred_ == 0 && b != kHeaderFirst)
+    return;
   // A receiving radio stores the image, answers after the header and the first block, and
   // checks the checksum that follows the last block.
   ++transferred_;
@@ -111,6 +116,17 @@ void RadioSim::Hear(std::uint8_t b) {
     nakDone_ = nakDone_ || faults_.nak;
     phase_ = Phase::Rest;
   }
+}
+
+std::optional<std::uint8_t> RadioSim::Echo(std::uint8_t onWire) {
+  if (!LineAlive() || faults_.noEcho)
+    return std::nullopt;
+  ++echoes_;
+  if (faults_.dropEvery > 0 && echoes_ % faults_.dropEvery == 0)
+    return std::nullopt;
+  if (faults_.changeEvery > 0 && echoes_ % faults_.changeEvery == 0)
+    return static_cast<std::uint8_t>(onWire ^ 0x04);
+  return onWire;
 }
 
 bool RadioSim::HasOutput() const {

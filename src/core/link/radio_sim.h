@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "core/model/radio_data_file.h"
 
@@ -17,6 +18,10 @@ struct SimFaults {
   long stopAfter = -1;       // the radio falls silent after this many bytes of the transfer
   bool nak = false;          // a wrong acknowledgement: 0x15 (see RadioSim)
   bool noAck = false;        // the receiving radio never acknowledges the header
+  // Faults of the line back to the program (the echo of the single-wire cable).
+  bool noEcho = false;  // nothing comes back: a cable that is not a clone cable
+  int dropEvery = 0;    // every n-th echo byte is lost on the way back
+  int changeEvery = 0;  // every n-th echo byte comes back with a bit changed
 };
 
 class RadioSim {
@@ -41,6 +46,9 @@ class RadioSim {
   // Whether the line still carries the program's bytes back (false once a receiving radio with
   // a stop went silent: the line is dead).
   bool LineAlive() const { return !silent_ || role_ == Role::Sending; }
+  // What comes back to the program of a byte the wire carries: nothing on a dead line or a
+  // cable without echo, and what the echo faults make of it.
+  std::optional<std::uint8_t> Echo(std::uint8_t onWire);
 
   bool HasOutput() const;
   std::uint8_t PopOutput();
@@ -68,6 +76,7 @@ class RadioSim {
   bool aborted_ = false;
   bool nakDone_ = false;
   int noisePending_ = 0;
+  long echoes_ = 0;  // bytes the line carried back (counting the ones it lost)
 };
 
 }  // namespace zq4::link
