@@ -53,8 +53,8 @@ void EnsureEventLoop() {
   new QCoreApplication(argc, argv);  // lives until the tool exits
 }
 
-bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
-                  const std::string& portArgument) {
+void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+                    const std::string& portArgument) {
   EnsureEventLoop();
   port.SetBackend(backend);
   auto devices = link::ListPortDevices(*backend);
@@ -75,6 +75,11 @@ bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBa
       port.ChooseDevice(portArgument);
     }
   }
+}
+
+bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+                  const std::string& portArgument) {
+  ChooseLinkPort(port, backend, portArgument);
   Outcome opened = port.Open();
   if (!opened.ok && opened.messages.empty()) {
     PrintMessage(Message{port.Name() + ": Invalid or unsupported port.", link::kPortErrorCaption});

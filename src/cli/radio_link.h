@@ -27,6 +27,9 @@ bool TakeLinkOption(const Args& args, std::size_t& i, LinkOptions& options, std:
 // The one Qt event loop the tool needs for its transfers.
 void EnsureEventLoop();
 
+// Chooses the port of --port (a device path or COMn) on a QSerialPort backend; opens nothing.
+void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+                    const std::string& portArgument);
 // Chooses and opens the port of --port on a QSerialPort backend; prints its messages.
 bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
                   const std::string& portArgument);

@@ -6,8 +6,9 @@
 //
 // The line is modelled as the single-wire clone cable: one byte at a time in either direction,
 // 11 bits per byte at 9600 baud (--fast drops the pacing), and every byte the program sends comes
-// back to it as an echo. The radio starts its part when the program clears its receive queue
-// (which the program does when its transfer dialog starts); a restart after a failed attempt
+// back to it as an echo (--no-echo: a cable that passes nothing back; --lossy-echo: one that loses
+// and changes bytes of the echo). The radio starts its part when the program clears its receive
+// queue (which the program does when its transfer dialog starts); a restart after a failed attempt
 // runs without the faults. The simulator serves one transfer and exits, 0 when it completed, or
 // after 10 seconds of silence.
 #include <fcntl.h>
@@ -55,7 +56,8 @@ const char* const kUsage =
     "usage: zq4m-radio-sim send (--rdf FILE | --image FILE) [faults] [--fast] [--delay MS]\n"
     "       zq4m-radio-sim receive --out FILE [faults] [--fast]\n"
     "       zq4m-radio-sim --help | --version\n"
-    "faults: --noise N  --bad-checksum  --stop-after BYTES  --nak  --no-ack\n";
+    "faults: --noise N  --bad-checksum  --stop-after BYTES  --nak  --no-ack\n"
+    "line:   --no-echo  --lossy-echo\n";
 
 int Usage(const char* problem) {
   if (problem)
@@ -260,6 +262,11 @@ int main(int argc, char** argv) {
       o.faults.nak = true;
     } else if (a == "--no-ack") {
       o.faults.noAck = true;
+    } else if (a == "--no-echo") {
+      o.faults.noEcho = true;
+    } else if (a == "--lossy-echo") {
+      o.faults.dropEvery = 4;    // bytes lost on the way back
+      o.faults.changeEvery = 7;  // and bytes changed
     } else if (a == "--fast") {
       o.fast = true;
     } else {

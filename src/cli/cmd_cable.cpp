@@ -1,0 +1,75 @@
+// zq4m-cli cable --port DEV: the cable test. Prints what the test found and what was seen; exit 0
+// when the cable answers, 1 otherwise (a port that does not open says so as the other radio
+// commands do).
+#include <QEventLoop>
+#include <cstdio>
+#include <memory>
+
+#include "cli/cli.h"
+#include "cli/radio_link.h"
+#include "core/link/cable_test.h"
+#include "qtport/link_driver.h"
+
+namespace zq4::cli {
+
+namespace {
+
+int RunCable(const Args& args);
+
+const CliCommand kCable{"cable", "cable --port DEV", RunCable};
+
+int RunCable(const Args& args) {
+  std::string port;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--port" && i + 1 < args.size()) {
+      port = args[++i];
+    } else {
+      return UsageError(kCable, args[i] == "--port" ? "--port needs a value"
+                                                    : "unexpected argument '" + args[i] + "'");
+    }
+  }
+  if (port.empty())
+    return UsageError(kCable, "--port DEV is missing");
+
+  auto backend = std::make_shared<qtport::QtSerialBackend>();
+  link::CommPort commPort;
+  ChooseLinkPort(commPort, backend, port);
+  link::CableTest test(commPort);
+  link::LinkStep first = test.Start();
+  if (first.action == link::LinkAction::Continue) {
+    QEventLoop loop;
+    qtport::LinkHooks hooks;
+    hooks.show = [](const Message& m) { PrintMessage(m); };
+    hooks.ask = [](const Message& m) {
+      PrintMessage(m);
+      return Answer::Cancel;
+    };
+    hooks.finished = [&](bool) { loop.quit(); };
+    qtport::LinkDriver driver(test, backend.get(), hooks);
+    driver.Start();
+    driver.Handle(std::move(first));
+    if (driver.Running())
+      loop.exec();
+  } else {
+    PrintMessages(first.notices);
+  }
+  commPort.Close();
+
+  const link::CableResult& result = test.Result();
+  if (result.verdict == link::CableVerdict::PortFailed) {
+    PrintMessage(Message{result.text, link::kPortErrorCaption});
+    return kExitFailed;
+  }
+  std::printf("%s\n%s\n", result.text.c_str(), link::CableCountsText(result.counts).c_str());
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "cable: Error writing output\n");
+    return kExitFailed;
+  }
+  return result.Answered() ? kExitOk : kExitFailed;
+}
+
+const CliRegistration kRegistration(kCable);
+
+}  // namespace
+
+}  // namespace zq4::cli
