@@ -4,9 +4,14 @@
 set -euo pipefail
 
 PACKAGES=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev
-          qt6-base-dev qt6-serialport-dev libgl-dev
+          qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
           fontconfig fonts-dejavu-core python3-fonttools poppler-utils
-          xvfb xdotool)
+          xvfb xdotool
+          desktop-file-utils appstream man-db shared-mime-info)
+# The last line: what the install-layout tests check the desktop files and manual pages with.
+# scripts/package.sh and scripts/check-package.sh add what they need on top.
+read -r -a extra <<<"${ZQ4M_EXTRA_PACKAGES:-}"
+PACKAGES+=("${extra[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,6 +2,10 @@
 // description, and writes the resource list for rcc.
 //
 // Usage: zq4-make-pictures PICTURES.txt OUTDIR GLYPH_TABLE...
+//        zq4-make-pictures --icon ICON.txt OUTDIR SIZE...
+//
+// The second form draws the one picture of ICON.txt, described on the same 64 x 64 canvas, as
+// the application icon: OUTDIR/NAME-SIZE.png for each SIZE and the scalable OUTDIR/NAME.svg.
 //
 // PICTURES.txt holds blocks "picture NAME description" ... "end" of drawing commands on a 64 x 64
 // canvas, and lines "symbol NAME glyph CODE" / "symbol NAME text TEXT" that draw a 24 x 24 symbol
@@ -17,12 +21,14 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -95,14 +101,25 @@ void DrawDisplayText(QImage& image, const std::vector<Glyph>& text) {
   }
 }
 
+// The 64 x 64 drawing canvas, on an image of any size or on an SVG file.
 struct Canvas {
   QImage image;
   QPainter painter;
   QString where;
-  explicit Canvas(const QString& w) : image(64, 64, QImage::Format_ARGB32), where(w) {
+  QTransform base;  // from the canvas's 64 x 64 units to the device
+  explicit Canvas(const QString& w, int size = 64)
+      : image(size, size, QImage::Format_ARGB32), where(w) {
     image.fill(Qt::transparent);
-    painter.begin(&image);
+    Begin(&image, size / 64.0);
+  }
+  Canvas(const QString& w, QPaintDevice* device) : where(w) { Begin(device, 1.0); }
+
+ private:
+  void Begin(QPaintDevice* device, double scale) {
+    painter.begin(device);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    base = painter.transform();
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
   }
@@ -241,12 +258,12 @@ void Command(Canvas& c, const QStringList& w, const QString& where) {
   } else if (cmd == u"rotate") {  // rotate DEGREES CX CY: turns what follows, until "straight"
     const auto v = Numbers(w, 1, where);
     Need(v, 3, false, where);
-    p.resetTransform();
+    p.setTransform(c.base);
     p.translate(v[1], v[2]);
     p.rotate(v[0]);
     p.translate(-v[1], -v[2]);
   } else if (cmd == u"straight") {
-    p.resetTransform();
+    p.setTransform(c.base);
   } else {
     Fail(where, QStringLiteral("unknown command: ") + cmd);
   }
@@ -258,11 +275,68 @@ void Save(const QImage& image, const QString& dir, const QString& name, const QS
     Fail(where, QStringLiteral("cannot write ") + path);
 }
 
+// The icon: the one picture block of DESCRIPTION drawn at every size and as SVG.
+int MakeIcon(const QString& description, const QString& outDir, const QStringList& sizes) {
+  if (!QDir().mkpath(outDir))
+    Fail(outDir, QStringLiteral("cannot create"));
+  const QStringList lines = ReadLines(description);
+  QString name;
+  QList<QPair<QString, QStringList>> commands;  // (where, words) inside the picture
+  bool inside = false, ended = false;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString where = QStringLiteral("%1:%2").arg(description).arg(i + 1);
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty() || line.startsWith(u'#'))
+      continue;
+    const QStringList w = line.split(QRegularExpression(QStringLiteral("\\s+")));
+    if (w[0] == u"picture" && !inside && !ended && w.size() >= 2) {
+      name = w[1];
+      inside = true;
+    } else if (w[0] == u"end" && inside) {
+      inside = false;
+      ended = true;
+    } else if (inside) {
+      commands.append({where, w});
+    } else {
+      Fail(where, QStringLiteral("an icon is one picture block"));
+    }
+  }
+  if (!ended)
+    Fail(description, QStringLiteral("no complete picture"));
+  for (const QString& text : sizes) {
+    bool ok = false;
+    const int size = text.toInt(&ok);
+    if (!ok || size < 8 || size > 1024)
+      Fail(text, QStringLiteral("not an icon size"));
+    Canvas canvas(description, size);
+    for (const auto& [where, w] : commands) Command(canvas, w, where);
+    canvas.painter.end();
+    Save(canvas.image, outDir, QStringLiteral("%1-%2").arg(name).arg(size), description);
+  }
+  QSvgGenerator svg;
+  svg.setFileName(QDir(outDir).filePath(name + QStringLiteral(".svg")));
+  svg.setSize(QSize(64, 64));
+  svg.setViewBox(QRect(0, 0, 64, 64));
+  svg.setTitle(name);
+  Canvas canvas(description, &svg);
+  for (const auto& [where, w] : commands) Command(canvas, w, where);
+  if (!canvas.painter.end())
+    Fail(svg.fileName(), QStringLiteral("cannot write"));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string_view(argv[1]) == "--icon") {
+    QStringList sizes;
+    for (int i = 4; i < argc; ++i) sizes << QString::fromLocal8Bit(argv[i]);
+    return MakeIcon(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), sizes);
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: zq4-make-pictures PICTURES.txt OUTDIR GLYPH_TABLE...\n");
+    std::fprintf(stderr,
+                 "usage: zq4-make-pictures PICTURES.txt OUTDIR GLYPH_TABLE...\n"
+                 "       zq4-make-pictures --icon ICON.txt OUTDIR SIZE...\n");
     return 2;
   }
   const QString description = QString::fromLocal8Bit(argv[1]);

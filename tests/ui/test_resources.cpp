@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "core/common/radio_text.h"
+#include "ui/app/help.h"
 #include "ui/app/resources.h"
 
 using namespace zq4;
@@ -136,6 +137,12 @@ class TestResources : public QObject {
     QVERIFY(QDir().mkpath(QDir(folder["bin"]).filePath("help")));
     QCOMPARE(LocateResourceFolder(folder["bin"], envSet ? folder["env"] : QString()),
              folder[expected]);
+  }
+
+  void helpPagesComeFromTheResourceFolder() {
+    QTemporaryDir dir;
+    SetResourceFolder(dir.path());
+    QCOMPARE(HelpFolder(), QDir(dir.path()).filePath(QStringLiteral("help")));
   }
 
   void releaseUnregistersTheBundle() {
