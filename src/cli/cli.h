@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/message.h"
@@ -29,6 +30,15 @@ struct CliRegistration {
 // Prints a message as "CAPTION: TEXT" on standard error.
 void PrintMessage(const Message& message);
 void PrintMessages(const std::vector<Message>& messages);
+// Everything the tool prints is UTF-8: radio bytes go through RadioTextToUtf8
+// (core/common/radio_text.h) before they reach these; file names print as they were typed.
+// One line of a command's result on standard output.
+void PrintOutputLine(std::string_view utf8);
+// Flushes standard output after `who` (the command) printed its result. When a write or the flush
+// failed, prints "WHO: Error writing output" on standard error and returns kExitFailed in place
+// of a success; otherwise returns `status`. main() runs it after every command.
+int FinishOutput(const char* who, int status);
+
 // Prints "usage: zq4m-cli USAGE" for one command and returns kExitUsage.
 int UsageError(const CliCommand& command, const std::string& problem);
 

@@ -96,7 +96,8 @@ int RunImport(const Args& args) {
   if (!LoadDocument(target.files[0], *document))
     return kExitFailed;
 
-  options.path = target.files[1];
+  const std::string& inputName = target.files[1];  // as typed
+  options.path = inputName;
   options.title = PathUtf8(Utf8Path(target.files[1]).filename());
   ImportFile file;
   Outcome opened = OpenImportFile(options, file);
@@ -116,10 +117,21 @@ int RunImport(const Args& args) {
   ImportSelection selection;
   PrintMessages(BuildImportSelection(file, options, mapping.map, *workingCopy, selection).messages);
   if (list) {
-    for (const auto& line : selection.lines) {
-      std::fwrite(line.data(), 1, line.size(), stdout);
-      std::fputc('\n', stdout);
+    for (const auto& record : selection.records) PrintOutputLine(ImportListLineUtf8(record));
+  }
+  // An import that takes nothing says why and writes nothing.
+  if (selection.records.empty()) {
+    const std::size_t dataLines = file.lineCount - (options.headers && file.lineCount ? 1 : 0);
+    if (dataLines > 0 && mapping.map[kDefRxFrequency] == 0) {
+      std::fprintf(stderr,
+                   "import: no field of %s is the RX Frequency (give --headers or --map \"RX "
+                   "Frequency=N\")\n",
+                   inputName.c_str());
+    } else {
+      std::fprintf(stderr, "import: no line of %s holds a receive frequency the radio covers\n",
+                   inputName.c_str());
     }
+    return kExitFailed;
   }
   if (!target.output)
     return kExitOk;
@@ -127,6 +139,10 @@ int RunImport(const Args& args) {
   std::size_t n = selection.records.size();
   if (select)
     n = std::min<std::size_t>(n, static_cast<std::size_t>(*select));
+  if (n == 0) {
+    std::fprintf(stderr, "import: --select 0 stores no channel\n");
+    return kExitFailed;
+  }
   std::vector<std::size_t> chosen(n);
   for (std::size_t j = 0; j < n; ++j) chosen[j] = j;
   Outcome stored =

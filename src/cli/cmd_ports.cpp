@@ -1,6 +1,6 @@
 // zq4m-cli ports: the serial devices as the Setup Port dialog numbers them, one a line:
 // COMn, a tab, the device, a tab, its description.
-#include <cstdio>
+#include <string>
 
 #include "cli/cli.h"
 #include "cli/radio_link.h"
@@ -21,7 +21,7 @@ int RunPorts(const Args& args) {
   qtport::QtSerialBackend backend;
   int n = 0;
   for (const auto& d : link::ListPortDevices(backend)) {
-    std::printf("COM%d\t%s\t%s\n", ++n, d.path.c_str(), d.description.c_str());
+    PrintOutputLine("COM" + std::to_string(++n) + "\t" + d.path + "\t" + d.description);
   }
   return kExitOk;
 }

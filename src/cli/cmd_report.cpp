@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "cli/load_document.h"
+#include "core/common/radio_text.h"
 #include "core/common/utf8_path.h"
 #include "core/print/report.h"
 
@@ -29,17 +30,19 @@ int RunReport(const Args& args) {
     return kExitFailed;
 
   ReportText report;
-  Outcome built = BuildReport(*file, PathUtf8(Utf8Path(path).filename()), report);
+  const std::string fileName = PathUtf8(Utf8Path(path).filename());
+  Outcome built = BuildReport(*file, fileName, report);
   PrintMessages(built.messages);
   if (!built.ok)
     return kExitFailed;
-  // Radio bytes go out as they are, like every text of the tool.
+  // UTF-8 like every text of the tool; the title line names the file as it was typed.
+  bool title = true;
   for (std::string_view line : ReportLines(report)) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+    PrintOutputLine(title ? ReportTitleText(fileName) : RadioTextToUtf8(line));
+    title = false;
   }
   FreeReport(report);
-  return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+  return kExitOk;
 }
 
 }  // namespace

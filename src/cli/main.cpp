@@ -69,6 +69,19 @@ void PrintMessages(const std::vector<Message>& messages) {
   for (const auto& m : messages) PrintMessage(m);
 }
 
+void PrintOutputLine(std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int FinishOutput(const char* who, int status) {
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && !std::ferror(stdout))
+    return status;
+  std::fprintf(stderr, "%s: Error writing output\n", who);
+  return status == kExitOk ? kExitFailed : status;
+}
+
 int UsageError(const CliCommand& command, const std::string& problem) {
   if (!problem.empty())
     std::fprintf(stderr, "zq4m-cli %s: %s\n", command.name, problem.c_str());
@@ -91,15 +104,15 @@ int main(int argc, char** argv) {
   const std::string& name = args[1];
   if (name == "--help" || name == "help" || name == "-h") {
     PrintUsage(stdout);
-    return kExitOk;
+    return FinishOutput("zq4m-cli", kExitOk);
   }
   if (name == "--version") {
     std::printf("zq4m-cli %s\n", zq4::version::kFileVersion);
-    return kExitOk;
+    return FinishOutput("zq4m-cli", kExitOk);
   }
   for (const auto& c : Commands()) {
     if (name == c.name)
-      return c.run(Args(args.begin() + 2, args.end()));
+      return FinishOutput(c.name, c.run(Args(args.begin() + 2, args.end())));
   }
   std::fprintf(stderr, "zq4m-cli: unknown command '%s'\n", name.c_str());
   PrintUsage(stderr);

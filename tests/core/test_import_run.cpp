@@ -150,7 +150,8 @@ TEST(ImportRun, WhichRecordsAreListed) {
 TEST(ImportRun, ListLines) {
   struct Case {
     ImportRecord r;
-    const char* line;
+    const char* line;  // radio text, as the selection dialog shows it
+    const char* utf8;  // as a text output prints it
   } cases[] = {
       {{.rx = 1465200,
         .txOrOffset = 6000,
@@ -158,13 +159,26 @@ TEST(ImportRun, ListLines) {
         .encTone = 885,
         .name = "N",
         .comment = "C"},
+       "146.5200\t-\t88.5\tN\tC",
        "146.5200\t-\t88.5\tN\tC"},
-      {{.rx = 4460000, .duplex = 2, .name = "", .comment = ""}, "446.0000\t+\t     \t\t"},
+      {{.rx = 4460000, .duplex = 2, .name = "", .comment = ""},
+       "446.0000\t+\t     \t\t",
+       "446.0000\t+\t     \t\t"},
       {{.rx = 1465200, .duplex = 3, .encTone = 9999, .name = "", .comment = ""},
-       "146.5200\t\xB1\t     \t\t"},
-      {{.rx = 1450125, .encTone = 9998, .name = "", .comment = ""}, "145.0125\t \t999.8\t\t"},
+       "146.5200\t\xB1\t     \t\t",
+       "146.5200\t\xC2\xB1\t     \t\t"},
+      {{.rx = 1450125, .encTone = 9998, .name = "", .comment = ""},
+       "145.0125\t \t999.8\t\t",
+       "145.0125\t \t999.8\t\t"},
+      // A tab byte inside a name is a display code, never a column break of the text output.
+      {{.rx = 1465200, .name = "CAF\xE9\x09", .comment = "\xB0\x16"},
+       "146.5200\t \t     \tCAF\xE9\x09\t\xB0\x16",
+       "146.5200\t \t     \tCAF\xC3\xA9\xEE\x80\x89\t\xC2\xB0\xEE\x80\x96"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ImportListLine(c.r), c.line);
+  for (const auto& c : cases) {
+    EXPECT_EQ(ImportListLine(c.r), c.line);
+    EXPECT_EQ(ImportListLineUtf8(c.r), c.utf8);
+  }
 }
 
 TEST(ImportRun, StartingMemoryAndTooManyRules) {

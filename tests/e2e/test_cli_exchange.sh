@@ -25,7 +25,7 @@ $fixture" "$cli" export "$fixture" "$work/x.csv"
 
 # --- import: the selection list exactly as the dialog builds it
 expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --list
-printf '146.9400\t-\t88.5\tK0USA\tDenver, CO\n449.1000\t-\t     \tW0ABC\tCaf\xe9 "Le Pic"\n147.3900\t \t131.8\tW0WYV\t\n145.0125\t \t     \tNARROW\t12.5 kHz grid\n146.5200\t\xb1\t     \tSPLIT\t\n' >"$work/want"
+printf '146.9400\t-\t88.5\tK0USA\tDenver, CO\n449.1000\t-\t     \tW0ABC\tCaf\xc3\xa9 "Le Pic"\n147.3900\t \t131.8\tW0WYV\t\n145.0125\t \t     \tNARROW\t12.5 kHz grid\n146.5200\t\xc2\xb1\t     \tSPLIT\t\n' >"$work/want"
 same "$work/out" "$work/want" "import --list"
 
 # --map overrides the header: Name from field 5 releases Comment's hold on it
@@ -71,8 +71,10 @@ expect 1 "$too_many" "$cli" import "$work/doc.rdf" "$fixture" --headers --start 
 expect 1 "Import Error: Illegal Start Channel" "$cli" import "$work/doc.rdf" "$fixture" --headers --start 0 -o "$work/no.rdf"
 expect 1 "File error: Error opening file: none.csv" "$cli" import "$work/doc.rdf" "$work/none.csv" --list
 printf '' >"$work/empty.csv"
-expect 0 "File Read Error: Error reading file
-File error: Error reading file: empty.csv" "$cli" import "$work/doc.rdf" "$work/empty.csv" --headers --list
+expect 1 "File Read Error: Error reading file
+File error: Error reading file: empty.csv
+import: no line of $work/empty.csv holds a receive frequency the radio covers" \
+  "$cli" import "$work/doc.rdf" "$work/empty.csv" --headers --list -o "$work/no.rdf"
 [ ! -e "$work/no.rdf" ] || fail "a refused import wrote a file"
 expect 2 "zq4m-cli import: bad --map entry 'Frequency=1'
 usage: zq4m-cli import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]" \

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/common/number_text.h"
+#include "core/common/radio_text.h"
 #include "core/common/utf8_path.h"
 #include "core/exchange/exchange_text.h"
 #include "core/exchange/field_reader.h"
@@ -107,18 +108,30 @@ bool IsImportRecordListed(const RadioDataFile& workingCopy, const ImportRecord& 
   return true;
 }
 
-std::string ImportListLine(const ImportRecord& r) {
+namespace {
+// The list line with every radio text in it (duplex sign, name, comment) passed through `text`.
+template <class Text>
+std::string ListLine(const ImportRecord& r, Text text) {
   static const char kDuplexSign[4] = {' ', '-', '+', static_cast<char>(0xB1)};
   std::string line = MegahertzText(r.rx);
   line += '\t';
-  line += kDuplexSign[r.duplex & 3];
+  line += text(std::string_view(&kDuplexSign[r.duplex & 3], 1));
   line += '\t';
   line += r.encTone > 0 && r.encTone < 9999 ? ToneText(r.encTone) : "     ";
   line += '\t';
-  line += r.name;
+  line += text(r.name);
   line += '\t';
-  line += r.comment;
+  line += text(r.comment);
   return line;
+}
+}  // namespace
+
+std::string ImportListLine(const ImportRecord& r) {
+  return ListLine(r, [](std::string_view radio) { return std::string(radio); });
+}
+
+std::string ImportListLineUtf8(const ImportRecord& r) {
+  return ListLine(r, [](std::string_view radio) { return RadioTextToUtf8(radio); });
 }
 
 Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& options,

@@ -62,6 +62,9 @@ bool IsImportRecordListed(const RadioDataFile& workingCopy, const ImportRecord& 
 // The list line of a record, "%d.%04d\t%c\t%s\t%s\t%s": receive frequency in MHz, duplex sign
 // (blank, "-", "+", or the split sign 0xB1), encode tone (five blanks when absent), name, comment.
 std::string ImportListLine(const ImportRecord& record);
+// The same line as UTF-8 text for a text output: the sign, the name and the comment through the
+// radio mapping (so the split sign is "±"), the tabs between the parts left as tabs.
+std::string ImportListLineUtf8(const ImportRecord& record);
 
 // Parses every data line under `map`. With headers and no first line: "Error reading file: %s"
 // (file title), caption "File error", and an empty list (a success: the dialog still opens).

@@ -33,6 +33,10 @@ std::string ToneField(const ChannelRecord& record) {
 
 }  // namespace
 
+std::string ReportTitleText(std::string_view fileName) {
+  return "ZQ-4M Programmer file: " + std::string(fileName);
+}
+
 std::string ReportTitleLine(std::string_view title) {
   std::string line(kReportTitleWidth, '-');
   line.replace(kReportTitleColumn, title.size(), title);
@@ -82,7 +86,7 @@ Outcome BuildReport(const RadioDataFile& file, std::string_view fileName, Report
   std::string line;
 
   ReportStart(report);
-  ReportAddFormat(report, "ZQ-4M Programmer file: %s", Utf8ToRadioText(fileName).c_str());
+  ReportAdd(report, Utf8ToRadioText(ReportTitleText(fileName)));
   ReportAdd(report, "");
 
   ReportAdd(report, ReportTitleLine("Memories"));

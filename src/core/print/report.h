@@ -35,6 +35,11 @@ inline constexpr const char* kReportColumnHeader =
 // outcome carries "Out of memory" and `report` holds nothing.
 Outcome BuildReport(const RadioDataFile& file, std::string_view fileName, ReportText& report);
 
+// The report's first line, "ZQ-4M Programmer file: %s", as UTF-8 with the file name as given.
+// The report holds it as radio text; a text output prints this instead, so a file name outside
+// Latin-1 reads as it was typed.
+std::string ReportTitleText(std::string_view fileName);
+
 // The report line of slot n into `out`. False (and no line) for a memory channel that is not
 // used or for a number that addresses no slot; Home and VFO slots always give a line.
 bool PrintLine(const RadioDataFile& file, int n, std::string& out);
