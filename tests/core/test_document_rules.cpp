@@ -1,6 +1,9 @@
 // The document's name, title, question, data folder and command-line file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/common/utf8_path.h"
 #include "core/document/document.h"
 
 namespace zq4 {
@@ -37,7 +40,11 @@ TEST(DocumentRules, DataFolderFollowsTheChosenFile) {
     bool write;
   };
   for (Case c : {Case{"/home/a", "/radio/A.RDF", "/radio", true},
-                 Case{"/RADIO", "/radio/A.RDF", "/radio", false},  // same apart from case
+                 // Folders that differ in letter case only are different folders where the file
+                 // system tells them apart.
+                 Case{"/RADIO", "/radio/A.RDF", "/radio", !kFolderNamesIgnoreCase},
+                 Case{"/x/BAD", "/x/bad/f.rdf", "/x/bad", !kFolderNamesIgnoreCase},
+                 Case{"/radio", "/radio/B.RDF", "/radio", false},
                  Case{"/radio", "/radio/sub/B.rdf", "/radio/sub", true},
                  Case{"/radio", "/A.RDF", "/", true}}) {
     DocumentState doc;
@@ -46,6 +53,16 @@ TEST(DocumentRules, DataFolderFollowsTheChosenFile) {
     EXPECT_EQ(doc.dataDir, c.after) << c.chosen;
   }
   EXPECT_EQ(FileTitleOf("/radio/A.RDF"), "A.RDF");
+}
+
+TEST(DocumentRules, FullPathKeepsTheBytesOfTheName) {
+#ifndef _WIN32
+  EXPECT_EQ(FullPathOf("/radio/caf\xE9/\xFF.rdf"), "/radio/caf\xE9/\xFF.rdf");
+  EXPECT_EQ(FullPathOf("/radio/./a/../B.rdf"), "/radio/B.rdf");
+  const std::string here = PathUtf8(std::filesystem::current_path());
+  EXPECT_EQ(FullPathOf("\xFF.rdf"),
+            (std::filesystem::path(Utf8Path(here)) / "\xFF.rdf").lexically_normal().string());
+#endif
 }
 
 TEST(DocumentRules, CommandLineFile) {

@@ -42,7 +42,7 @@ struct Snapshot {
   RadioDataFile document;
   DocumentState doc;
   QString title;
-  static Snapshot Take() { return {App().document, App().doc, TheMainWindow()->windowTitle()}; }
+  static Snapshot Take() { return {App().document, App().doc, test::ShownTitle(TheMainWindow())}; }
   void Verify() const {
     QVERIFY(App().document == document);
     QCOMPARE(App().doc.name, doc.name);
@@ -50,7 +50,7 @@ struct Snapshot {
     QCOMPARE(App().doc.changed, doc.changed);
     QCOMPARE(App().doc.untitled, doc.untitled);
     QCOMPARE(App().doc.dataDir, doc.dataDir);
-    QCOMPARE(TheMainWindow()->windowTitle(), title);
+    QCOMPARE(test::ShownTitle(TheMainWindow()), title);
     QVERIFY(App().workingCopy == App().document);
   }
 };
@@ -66,7 +66,7 @@ class TestDocument : public QObject {
  private slots:
   void newDocumentIsUntitledAndUnchanged() {
     AppFixture app;
-    QCOMPARE(app.window()->windowTitle(), QString("ZQ-4M Programmer - NONAME.RDF"));
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - NONAME.RDF"));
     QVERIFY(App().doc.untitled);
     QVERIFY(!App().doc.changed);
     QCOMPARE(App().doc.path, QDir(app.dir()).filePath("NONAME.RDF").toStdString());
@@ -160,7 +160,7 @@ class TestDocument : public QObject {
     QCOMPARE(request.filters.size(), size_t(2));
     QCOMPARE(request.filters[0].name, QString("Radio Files (*.rdf)"));
     QCOMPARE(request.filters[1].pattern, QString("*.*"));
-    QCOMPARE(app.window()->windowTitle(), QString("ZQ-4M Programmer - A.RDF"));
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - A.RDF"));
     QCOMPARE(App().doc.path, path.toStdString());
     QVERIFY(!App().doc.changed && !App().doc.untitled);
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 4);
@@ -296,7 +296,7 @@ class TestDocument : public QObject {
     test::ScriptFiles({app.Path("out/net")});
     QVERIFY(SaveDocumentAs());
     QCOMPARE(App().doc.name, std::string("net.rdf"));
-    QCOMPARE(app.window()->windowTitle(), QString("ZQ-4M Programmer - net.rdf"));
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - net.rdf"));
     QCOMPARE(test::FileBytes(app.Path("out/net.rdf")).size(), 21282);
     QCOMPARE(App().doc.dataDir, app.Path("out").toStdString());
     QVERIFY(!App().doc.changed && !App().doc.untitled);
@@ -336,8 +336,11 @@ class TestDocument : public QObject {
     auto* save = Control<QPushButton>(kSaveDefaults);
     QTest::mouseClick(use, Qt::LeftButton);  // disables both
     QVERIFY(!use->isEnabled() && !save->isEnabled());
-    QFocusEvent focus(QEvent::FocusIn);
+    // The focus alone does not enable them; a click into a field does.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(Control<QComboBox>(kTimeOutTimer), &focus);
+    QVERIFY(!use->isEnabled() && !save->isEnabled());
+    QTest::mouseClick(Control<QLineEdit>(kDescription), Qt::LeftButton);
     QVERIFY(use->isEnabled() && save->isEnabled());
     SyncMainView();
     QVERIFY(!App().doc.changed);
@@ -346,6 +349,44 @@ class TestDocument : public QObject {
     SyncMainView();
     QVERIFY(App().doc.changed);
     QCOMPARE(App().document.Img(7444) & 0x02, 0x02);
+  }
+
+  // The title marks unsaved changes the platform's way, from the first edit in the view or a
+  // committed editor until the save; otherwise it is the plain title.
+  void titleMarksUnsavedChanges() {
+    AppFixture app;
+    const QString plain = "ZQ-4M Programmer - NONAME.RDF";
+    QCOMPARE(test::ShownTitle(app.window()), plain);
+    Control<QComboBox>(kBell)->setCurrentIndex(3);  // pending in the view
+    QCOMPARE(test::ShownTitle(app.window()), plain + "*");
+    Control<QComboBox>(kBell)->setCurrentIndex(int(App().document.Img(7146)));  // undone
+    QCOMPARE(test::ShownTitle(app.window()), plain);
+    Description()->setText("a note");
+    QCOMPARE(test::ShownTitle(app.window()), plain + "*");
+    const QString path = app.Path("T.rdf");
+    test::ScriptFiles({path});
+    QVERIFY(SaveDocumentAs());
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf"));
+    // A change committed by an editor (here: the document changed behind the view).
+    App().document.Img(7444) ^= 0x01;
+    SyncMainView();
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf*"));
+    QVERIFY(SaveDocument());
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf"));
+  }
+
+  // Use Defaults takes what was typed into the description first: only the defaulted fields
+  // change.
+  void useDefaultsKeepsATypedDescription() {
+    AppFixture app;
+    App().defaults[582] = 2;  // lock mode default "Key+Dial"
+    Description()->setText("typed, not yet taken");
+    QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
+    QCOMPARE(Description()->text(), QString("typed, not yet taken"));
+    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 2);
+    SyncMainView();
+    QCOMPARE(DescriptionText(App().document), std::string("typed, not yet taken"));
+    QCOMPARE(int(App().document.Img(7140)), 2);
   }
 
   void useDefaultsPutsTheDefaultsIntoTheView() {
@@ -391,7 +432,8 @@ class TestDocument : public QObject {
     QTest::addColumn<bool>("onOpen");
     QTest::addColumn<bool>("applied");
     QTest::newRow("open flag") << false << true << true;
-    QTest::newRow("new flag alone") << true << false << true;
+    QTest::newRow("both flags") << true << true << true;
+    QTest::newRow("new flag alone: for new documents only") << true << false << false;
     QTest::newRow("neither") << false << false << false;
   }
   void openWithDefaultsFlagReplacesTheFieldsAndCountsUnchanged() {
@@ -413,6 +455,36 @@ class TestDocument : public QObject {
     QVERIFY(!App().doc.changed);
     QVERIFY(SaveDocument());
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), applied ? 2 : 4);
+  }
+
+  // Save As writes the view's values and the view goes on showing exactly them, whatever the
+  // defaults flags: what Send transmits is what the file holds.
+  void saveAsKeepsShowingWhatTheFileHolds_data() {
+    QTest::addColumn<bool>("onNew");
+    QTest::addColumn<bool>("onOpen");
+    QTest::newRow("open flag") << false << true;
+    QTest::newRow("new flag") << true << false;
+    QTest::newRow("both") << true << true;
+  }
+  void saveAsKeepsShowingWhatTheFileHolds() {
+    QFETCH(bool, onNew);
+    QFETCH(bool, onOpen);
+    DefaultsFlags flags = AppFixture::DontAsk();
+    flags.useMainDefaultsNew = onNew;
+    flags.useMainDefaultsOpen = onOpen;
+    AppFixture app(flags);
+    App().defaults[582] = 2;                            // lock mode default "Key+Dial"
+    Control<QComboBox>(kLockMode)->setCurrentIndex(5);  // the user picks "Dial+PTT"
+    const QString path = app.Path("B.rdf");
+    test::ScriptFiles({path});
+    QVERIFY(SaveDocumentAs());
+    QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), 5);
+    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
+    QCOMPARE(int(App().document.Img(7140)), 5);
+    SyncMainView();
+    QVERIFY(!App().doc.changed);
+    QCOMPARE(test::FileBytes(path).mid(3060, 8122),
+             QByteArray(reinterpret_cast<const char*>(App().document.Image().data()), 8122));
   }
 
   void bandRepairRunsOnceAfterOpeningARadioOfAnotherVersion() {

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
+#include <cstdio>
 #include <cstring>
 
 #include "core/document/profile.h"
@@ -88,7 +89,7 @@ class TestStartup : public QObject {
     QCOMPARE(dialogName, QString("DLLDlgDefaults"));
     QCOMPARE(messagesWhenDialogShown, size_t(0));
     QCOMPARE(test::Messages(), std::vector<Message>{kTemplateReminder});
-    QCOMPARE(TheMainWindow()->windowTitle(), QString("ZQ-4M Programmer - NONAME.RDF"));
+    QCOMPARE(test::ShownTitle(TheMainWindow()), QString("ZQ-4M Programmer - NONAME.RDF"));
     auto dataDir = ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir");
     QVERIFY(dataDir && !dataDir->empty());
     QCOMPARE(App().doc.dataDir, *dataDir);
@@ -166,7 +167,7 @@ class TestStartup : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("RDF\0ZQ4X", 8);
     f.close();
-    QCOMPARE(StartProgram({"-x", bad}), std::optional<int>());
+    QCOMPARE(StartProgram({"-x", QFile::encodeName(bad).toStdString()}), std::optional<int>());
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0],
              StopMessage("Not a radio data file:\n" + bad.toStdString() + ".rdf"));
@@ -176,13 +177,30 @@ class TestStartup : public QObject {
     StopProgram();
   }
 
+  // A file name that is not valid UTF-8 reaches the reader as the bytes the system gave.
+  void aCommandLineFileNameInAnyEncodingIsOpened() {
+    ConfigDir config;
+    config.Write(QuietSettings(config.dir.path()));
+    const std::string folder = QFile::encodeName(config.dir.path()).toStdString();
+    const std::string name = "caf\xE9 \xFF.rdf";  // Latin-1 bytes, no UTF-8
+    test::WriteDataFile(config.dir.filePath("tmp.rdf"));
+    QVERIFY(::rename((folder + "/tmp.rdf").c_str(), (folder + "/" + name).c_str()) == 0);
+    QCOMPARE(StartProgram({folder + "/" + name}), std::optional<int>());
+    QVERIFY(test::Messages().empty());
+    QVERIFY(!App().doc.untitled);
+    QCOMPARE(App().doc.path, folder + "/" + name);
+    QCOMPARE(App().doc.name, name);
+    StopProgram();
+  }
+
   void aFileOnTheCommandLineIsOpened() {
     ConfigDir config;
     QDir(config.dir.path()).mkdir("radio");
     config.Write(QuietSettings(config.dir.path()));
     test::WriteDataFile(config.dir.filePath("radio/club.rdf"));
-    QCOMPARE(StartProgram({config.dir.filePath("radio/club")}), std::optional<int>());
-    QCOMPARE(TheMainWindow()->windowTitle(), QString("ZQ-4M Programmer - club.rdf"));
+    QCOMPARE(StartProgram({QFile::encodeName(config.dir.filePath("radio/club")).toStdString()}),
+             std::optional<int>());
+    QCOMPARE(test::ShownTitle(TheMainWindow()), QString("ZQ-4M Programmer - club.rdf"));
     QVERIFY(!App().doc.untitled);
     QCOMPARE(App().doc.dataDir, config.dir.filePath("radio").toStdString());
     QCOMPARE(ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir"),

@@ -1,6 +1,7 @@
 #include "core/document/document.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "core/common/utf8_path.h"
 
@@ -75,9 +76,18 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 
 bool FollowDataFolder(DocumentState& doc, const std::string& chosenPath) {
   std::string folder = FolderOf(chosenPath);
-  bool differs = !SameIgnoringCase(folder, doc.dataDir);
+  const bool differs =
+      kFolderNamesIgnoreCase ? !SameIgnoringCase(folder, doc.dataDir) : folder != doc.dataDir;
   doc.dataDir = folder;
   return differs;
+}
+
+std::string FullPathOf(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(Utf8Path(path), error);
+  if (error)
+    return {};
+  return PathUtf8(full.lexically_normal().make_preferred());
 }
 
 std::optional<std::string> CommandLineFile(const std::vector<std::string>& args) {

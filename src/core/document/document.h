@@ -30,10 +30,23 @@ std::string FileTitleOf(const std::string& path);
 // Joins a folder and a file name with the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// Whether the platform's file system takes two folder names that differ only in letter case for
+// the same folder.
+#if defined(_WIN32) || defined(__APPLE__)
+inline constexpr bool kFolderNamesIgnoreCase = true;
+#else
+inline constexpr bool kFolderNamesIgnoreCase = false;
+#endif
+
 // The folder rule after Open, Save As and the command-line open: the chosen file's folder becomes
-// the data folder; true when it differs from the previous one other than in letter case (the
-// caller then writes it to the settings file).
+// the data folder; true when it differs from the previous one (the caller then writes it to the
+// settings file). Folder names are compared ignoring letter case only where the file system
+// does so.
 bool FollowDataFolder(DocumentState& doc, const std::string& chosenPath);
+
+// The full path of a path given relative to the current folder, byte for byte otherwise (a name
+// that is not valid UTF-8 stays as the system gave it); empty when it cannot be expanded.
+std::string FullPathOf(const std::string& path);
 
 // The file named on the command line (the arguments after the program name): switches begin with
 // "-"; the first other argument is the file. A name with a folder part whose last part has no "."

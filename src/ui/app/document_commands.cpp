@@ -93,12 +93,14 @@ void NewDocument() {
     DlgProcDefaults(DocumentOwner());
   if (st.settings.flags.useMainDefaultsNew)
     ApplyMainDefaults();
-  AdoptDocument();
+  AdoptDocument(AdoptedFrom::New);
 }
 
-void AdoptDocument() {
+void AdoptDocument(AdoptedFrom from) {
   ProgramState& st = App();
-  if (st.settings.flags.useMainDefaultsNew || st.settings.flags.useMainDefaultsOpen)
+  // The flags do what the Defaults dialog says: one for new documents, one for opened files. A
+  // file just written by Save As keeps exactly what it holds, so the view shows the file.
+  if (from == AdoptedFrom::Open && st.settings.flags.useMainDefaultsOpen)
     ApplyMainDefaults();
   st.workingCopy = st.document;
   RefreshMainView();
@@ -141,7 +143,7 @@ bool OpenDocument() {
   st.doc.path = path;
   st.doc.changed = false;
   st.doc.untitled = false;
-  AdoptDocument();
+  AdoptDocument(AdoptedFrom::Open);
   FollowFolder(path);
   NormalizeOpened();
   return true;
@@ -151,8 +153,10 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
   auto file = CommandLineFile(args);
   if (!file)
     return false;
-  const std::string path =
-      QDir::toNativeSeparators(QFileInfo(Q(*file)).absoluteFilePath()).toStdString();
+  // The bytes as the system gave them: a name that is not valid UTF-8 still names its file.
+  const std::string path = FullPathOf(*file);
+  if (path.empty())
+    return false;
   if (!LoadIntoDocument(path))
     return false;
   ProgramState& st = App();
@@ -160,7 +164,7 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
   st.doc.name = FileTitleOf(path);
   st.doc.changed = false;
   st.doc.untitled = false;
-  AdoptDocument();
+  AdoptDocument(AdoptedFrom::Open);
   FollowFolder(path);
   NormalizeOpened();
   return true;
@@ -180,6 +184,7 @@ bool SaveDocument() {
     return false;
   st.doc.changed = false;
   st.doc.untitled = false;
+  UpdateModifiedMarker();
   return true;
 }
 
@@ -205,7 +210,7 @@ bool SaveDocumentAs() {
   st.doc.path = path;
   st.doc.changed = false;
   st.doc.untitled = false;
-  AdoptDocument();
+  AdoptDocument(AdoptedFrom::SaveAs);
   FollowFolder(path);
   return true;
 }

@@ -23,9 +23,11 @@ bool OpenDocument();
 bool OpenFromCommandLine(const std::vector<std::string>& args);
 bool SaveDocument();
 bool SaveDocumentAs();
-// The common tail of New, Open and Save As: defaults by the flags, the WorkingCopy, the view and
-// the title.
-void AdoptDocument();
+// The common tail of New, Open and Save As: the main-view defaults for an opened file when
+// UseMainDefaultsOpen is set (New applies UseMainDefaultsNew itself; Save As applies none), the
+// WorkingCopy, the view and the title.
+enum class AdoptedFrom { New, Open, SaveAs };
+void AdoptDocument(AdoptedFrom from);
 
 // The owner of the document's dialogs: the main window (nullptr without one).
 QWidget* DocumentOwner();

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/common/message.h"
 #include "ui/app/startup.h"
@@ -42,7 +44,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(zq4::kProgramTitle));
   QApplication::setQuitOnLastWindowClosed(false);  // the program ends with its main window
-  QStringList args = QApplication::arguments();
-  args.removeFirst();
+  // The arguments as the system gave them (QApplication has taken its own options out of argv):
+  // file names are bytes in the system's file-name encoding, not necessarily UTF-8.
+  std::vector<std::string> args(argv + 1, argv + argc);
   return zq4::RunProgram(args);
 }

@@ -79,7 +79,10 @@ void MainWindow::BuildMenu() {
       a->setData(item.id);
       a->setMenuRole(QAction::NoRole);
       const int id = item.id;
-      connect(a, &QAction::triggered, this, [this, id] { RunCommand(id, this); });
+      connect(a, &QAction::triggered, this, [this, id] {
+        RunCommand(id, this);
+        UpdateModifiedMarker();
+      });
     }
   };
   fill(bar->addMenu(tr("&File")), kFileMenu);
@@ -133,8 +136,17 @@ MainWindow* TheMainWindow() {
 }
 
 void UpdateMainWindowTitle() {
+  if (MainWindow* w = TheMainWindow()) {
+    // "[*]" is where Qt shows the platform's marker for unsaved changes (an asterisk after the
+    // name on Linux and Windows); the title is "ZQ-4M Programmer - NAME" otherwise.
+    w->setWindowTitle(QString::fromStdString(WindowTitle(App().doc)) + QStringLiteral("[*]"));
+    UpdateModifiedMarker();
+  }
+}
+
+void UpdateModifiedMarker() {
   if (MainWindow* w = TheMainWindow())
-    w->setWindowTitle(QString::fromStdString(WindowTitle(App().doc)));
+    w->setWindowModified(App().doc.changed || MainViewHasPendingChanges());
 }
 
 }  // namespace zq4

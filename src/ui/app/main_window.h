@@ -33,7 +33,11 @@ class MainWindow : public QMainWindow {
 // The one main window while it exists, or nullptr.
 MainWindow* TheMainWindow();
 
-// Shows "ZQ-4M Programmer - NAME" for the document (AdoptDocument calls it).
+// Shows "ZQ-4M Programmer - NAME" for the document (AdoptDocument calls it), with the window's
+// modified marker while it has unsaved changes.
 void UpdateMainWindowTitle();
+// Sets the modified marker from Changed and the main view's pending edits; run after every
+// command and every edit in the main view.
+void UpdateModifiedMarker();
 
 }  // namespace zq4

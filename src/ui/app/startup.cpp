@@ -168,7 +168,7 @@ QString DocumentsFolder() {
   return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
 }
 
-std::optional<int> StartProgram(const QStringList& args) {
+std::optional<int> StartProgram(const std::vector<std::string>& args) {
   if (Instance().RaiseOther())
     return -1;
   Instance().Listen();
@@ -196,9 +196,7 @@ std::optional<int> StartProgram(const QStringList& args) {
 
   FillDefaultsBuffer();
   NewDocument();
-  std::vector<std::string> files;
-  for (const QString& a : args) files.push_back(a.toStdString());
-  OpenFromCommandLine(files);
+  OpenFromCommandLine(args);
 
   if (st.settings.templateFile.empty())
     ShowMessage(window, Message{"One of the first things you should do\nis create a template "
@@ -216,7 +214,7 @@ void StopProgram() {
   Instance().Close();
 }
 
-int RunProgram(const QStringList& args) {
+int RunProgram(const std::vector<std::string>& args) {
   if (auto code = StartProgram(args))
     return *code;
   MainWindow* window = TheMainWindow();

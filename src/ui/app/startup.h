@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -39,11 +41,11 @@ QString SingleInstanceName();
 
 // Runs the start-up up to the event loop. Empty when the program runs on; otherwise the exit
 // code (-1 another instance was raised, 0 the bundle is missing).
-std::optional<int> StartProgram(const QStringList& args);
+std::optional<int> StartProgram(const std::vector<std::string>& args);
 // The shut-down after the event loop: port, font, bundle, the main window and the instance name.
 void StopProgram();
 // Everything: start-up, the event loop, shut-down. With ZQ4M_QUIT_WHEN_SHOWN=1 in the
 // environment the program closes itself as soon as its window is shown (start-up benchmark).
-int RunProgram(const QStringList& args);
+int RunProgram(const std::vector<std::string>& args);
 
 }  // namespace zq4

@@ -8,12 +8,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <memory>
 #include <vector>
 
 #include "core/document/data_file_text.h"
@@ -21,6 +23,7 @@
 #include "core/editors/main_view_tables.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
+#include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/editors/field_widgets.h"
 #include "ui/editors/settings/radio_text_validator.h"
@@ -51,28 +54,52 @@ class MainViewWidget : public QWidget {
   void SetDescription(const QString& text) { description_->setText(text); }
 
   void EnableDefaultsButtons(bool on) {
+    // A button that is disabled while it has the focus would hand the focus to the next field
+    // (a list that the next typed digit changes): the focus goes to the next button-like
+    // control instead, which typing does not change.
+    if (!on && (useDefaults_->hasFocus() || saveDefaults_->hasFocus()))
+      FocusNextButton();
     useDefaults_->setEnabled(on);
     saveDefaults_->setEnabled(on);
   }
 
  protected:
-  // Any notification of a field enables the two buttons, including a field gaining the focus or
-  // a list opened and closed without a change.
+  // A click into a field, a key typed in it or a list opened and closed without a change enables
+  // the two buttons; the focus moving alone (Tab, or the focus handed on) does not.
   bool eventFilter(QObject* watched, QEvent* event) override {
+    bool touched = false;
     switch (event->type()) {
-      case QEvent::FocusIn:
       case QEvent::MouseButtonPress:
-      case QEvent::KeyPress:
-        if (IsMainViewField(ControlId(qobject_cast<QWidget*>(watched))))
-          EnableDefaultsButtons(true);
+        touched = true;
         break;
+      case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        touched = key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        break;
+      }
       default:
         break;
     }
+    if (touched && IsMainViewField(ControlId(qobject_cast<QWidget*>(watched))))
+      EnableDefaultsButtons(true);
     return QWidget::eventFilter(watched, event);
   }
 
  private:
+  // The first check box, radio button or push button after the save-as-defaults button in the
+  // focus chain, other than the two defaults buttons.
+  void FocusNextButton() {
+    for (QWidget* w = saveDefaults_->nextInFocusChain(); w != saveDefaults_;
+         w = w->nextInFocusChain()) {
+      auto* b = qobject_cast<QAbstractButton*>(w);
+      if (b == nullptr || b == useDefaults_ || !isAncestorOf(b) || !b->isEnabled() ||
+          !b->isVisibleTo(this) || !(b->focusPolicy() & Qt::TabFocus))
+        continue;
+      b->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+
   // The row's controls (a radio group's buttons in order), or none while any is missing.
   std::vector<QWidget*> Widgets(const FieldRow& row) const {
     const bool radio = row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit;
@@ -102,6 +129,7 @@ class MainViewWidget : public QWidget {
       c->addItem(RadioToQString(e));
     Register(c, id);
     connect(c, &QComboBox::activated, this, [this] { EnableDefaultsButtons(true); });
+    connect(c, &QComboBox::currentIndexChanged, this, [] { UpdateModifiedMarker(); });
     return c;
   }
 
@@ -110,6 +138,7 @@ class MainViewWidget : public QWidget {
     b->setToolTip(tip);
     Register(b, id);
     connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
+    connect(b, &QAbstractButton::toggled, this, [] { UpdateModifiedMarker(); });
     return b;
   }
 
@@ -125,6 +154,7 @@ class MainViewWidget : public QWidget {
       group->addButton(b, i);
       lay->addWidget(b);
       connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
+      connect(b, &QAbstractButton::toggled, this, [] { UpdateModifiedMarker(); });
     }
     lay->addStretch();
     groups_.insert(first, group);
@@ -215,6 +245,7 @@ class MainViewWidget : public QWidget {
     description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
     Register(description_, kDescription);
     connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });
+    connect(description_, &QLineEdit::textChanged, this, [] { UpdateModifiedMarker(); });
     auto* descLabel = new QLabel(tr("&Description:"));
     descLabel->setBuddy(description_);
 
@@ -226,6 +257,9 @@ class MainViewWidget : public QWidget {
     SetControlId(saveDefaults_, kSaveDefaults);
     for (QPushButton* b : {useDefaults_, saveDefaults_}) b->setAutoDefault(false);
     connect(useDefaults_, &QPushButton::clicked, this, [this] {
+      // What was typed but not yet taken (the description) goes into the document first, so
+      // only the defaulted fields change.
+      SyncMainView();
       ApplyMainDefaults();
       EnableDefaultsButtons(false);
     });
@@ -275,15 +309,30 @@ QWidget* MainView() {
   return ViewSlot();
 }
 
+namespace {
+void StoreView(const MainViewWidget& view, RadioDataFile& file) {
+  for (const FieldRow& row : MainViewTables().fields) StoreField(row, view.Read(row), file.Image());
+  SetFieldText(file, kDescriptionField, QStringToRadio(view.Description()));
+}
+}  // namespace
+
 void SyncMainView() {
   ProgramState& st = App();
-  if (MainViewWidget* view = ViewSlot()) {
-    for (const FieldRow& row : MainViewTables().fields)
-      StoreField(row, view->Read(row), st.document.Image());
-    SetFieldText(st.document, kDescriptionField, QStringToRadio(view->Description()));
-  }
+  if (MainViewWidget* view = ViewSlot())
+    StoreView(*view, st.document);
   if (st.document != st.workingCopy)
     st.doc.changed = true;
+  UpdateModifiedMarker();
+}
+
+bool MainViewHasPendingChanges() {
+  const ProgramState& st = App();
+  MainViewWidget* view = ViewSlot();
+  if (!view)
+    return false;
+  auto file = std::make_unique<RadioDataFile>(st.document);
+  StoreView(*view, *file);
+  return *file != st.workingCopy;
 }
 
 void RefreshMainView() {
@@ -300,6 +349,7 @@ void ApplyMainDefaults() {
   ProgramState& st = App();
   ApplyDefaultsRows(MainViewTables().defaults, st.defaults, st.document.Image());
   RefreshMainView();
+  UpdateModifiedMarker();
 }
 
 }  // namespace zq4

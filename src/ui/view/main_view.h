@@ -18,6 +18,9 @@ QWidget* MainView();
 // field; then Changed is set when the Document differs from the WorkingCopy. Never clears Changed.
 // Without a main view only the comparison runs.
 void SyncMainView();
+// True when the view's fields hold values the Document does not have yet (what SyncMainView
+// would find); nothing is stored.
+bool MainViewHasPendingChanges();
 // The Document's values into every field and the description edit.
 void RefreshMainView();
 // The main view's share of the defaults into the Document, then RefreshMainView.

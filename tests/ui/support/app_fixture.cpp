@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QWindow>
 #include <QtTest>
 
 #include "core/document/data_file_writer.h"
@@ -60,6 +61,11 @@ QByteArray FileBytes(const QString& path) {
   if (!f.open(QIODevice::ReadOnly))
     return {};
   return f.readAll();
+}
+
+QString ShownTitle(QWidget* window) {
+  window->winId();  // the native window, which gets the title as shown
+  return window->windowHandle()->title();
 }
 
 }  // namespace zq4::test

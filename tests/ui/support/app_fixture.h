@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class AppFixture {
   QTemporaryDir dir_;
   std::unique_ptr<MainWindow> window_;
 };
+
+// The title as the window system shows it (with the modified marker put in or left out).
+QString ShownTitle(QWidget* window);
 
 // A valid data file of a new document with `edit` applied, written to `path`.
 void WriteDataFile(const QString& path, void (*edit)(RadioDataFile&) = nullptr);
