@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,31 @@ TEST(HeaderMatching, NamesAndAlternateNamesInAnyCase) {
     MatchHeaderLine(c.header, ImportOptions{}, map);
     EXPECT_EQ(map, expected) << c.header;
   }
+}
+
+TEST(HeaderMatching, TheCliReferenceListsExactlyTheNamesRecognised) {
+  // docs/cli.md's table of header names, row by row: "| `Definition` | Name, Other |".
+  std::ifstream doc(ZQ4M_SOURCE_DIR "/docs/cli.md");
+  ASSERT_TRUE(doc.is_open());
+  std::vector<std::string> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(doc, line);) {
+    if (line == "| definition | header names recognised |") {
+      inTable = true;
+    } else if (inTable && line.empty()) {
+      break;
+    } else if (inTable && line.starts_with("| `")) {
+      rows.push_back(line);
+    }
+  }
+  std::vector<std::string> wanted;
+  for (const auto& d : kImportDefinitions) {
+    std::string names = d.name;
+    if (d.alternate)
+      names += std::string(", ") + d.alternate;
+    wanted.push_back("| `" + std::string(d.name) + "` | " + names + " |");
+  }
+  EXPECT_EQ(rows, wanted);
 }
 
 TEST(FieldMapRules, AFieldCarriesOneDefinition) {

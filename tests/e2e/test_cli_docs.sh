@@ -36,4 +36,50 @@ for program in zq4m zq4m-radio-sim; do
 done
 grep -q "\`zq4m-cli --version\` prints the version (\`zq4m-cli $version\`)" "$doc" ||
   fail "docs/cli.md does not name version $version"
+# The header names of the import: the definitions column lists the definitions in the order the
+# export writes them as its header, and every name the table gives for a definition makes a
+# header import give that field to that definition (seen in the export of the result), in any
+# letter case.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+table=$(sed -n '/^| definition | header names recognised |$/,/^$/p' "$doc" | sed '1,2d;/^$/d')
+[ -n "$table" ] || fail "docs/cli.md has no table of header names"
+"$bin/zq4m-cli" new -o "$work/doc.rdf"
+"$bin/zq4m-cli" export "$work/doc.rdf" "$work/new.csv"
+documented=$(echo "$table" | sed 's/^| `\([^`]*\)` |.*/"\1"/' | paste -sd,)
+[ "$documented" == "$(head -n 1 "$work/new.csv")" ] ||
+  fail "docs/cli.md's definitions ($documented) are not the export's header ($(head -n 1 "$work/new.csv"))"
+# definition|a field value|the export column that shows it|what that column then holds
+while IFS='|' read -r definition value column wanted; do
+  row=$(echo "$table" | grep "^| \`$definition\` |") || fail "no row for $definition"
+  names=$(echo "$row" | sed 's/^| `[^`]*` | \(.*\) |$/\1/')
+  IFS=',' read -ra list <<<"$names"
+  for name in "${list[@]}"; do
+    name="${name# }"
+    for header in "$name" "${name^^}"; do
+      if [ "$definition" == "RX Frequency" ]; then
+        printf '%s\n%s\n' "$header" "$value" >"$work/list.csv"
+      else
+        printf 'RX Frequency,%s\n146.52,%s\n' "$header" "$value" >"$work/list.csv"
+      fi
+      "$bin/zq4m-cli" import "$work/doc.rdf" "$work/list.csv" --headers --start 1 -o "$work/got.rdf" ||
+        fail "header '$header' ($definition) does not import"
+      "$bin/zq4m-cli" export "$work/got.rdf" "$work/got.csv"
+      got=$(sed -n 2p "$work/got.csv" | cut -d, -f"$column")
+      [ "$got" == "\"$wanted\"" ] ||
+        fail "docs/cli.md names '$name' for $definition, but a header '$header' is not read as it: column $column is $got"
+    done
+  done
+done <<'EOF_DEFINITIONS'
+RX Frequency|147.33|1|147.3300
+TX Frequency|147.12|3|+
+Offset|-|3|-
+Tone|ED|4|ED
+Skip|S|5|Skip
+Power|L|6|Low3
+Enc Frequency|88.5|7|88.5
+Dec Frequency|88.5|4|ED
+Name|ZZ|9|ZZ      
+Comment|zz|10|zz
+EOF_DEFINITIONS
 echo "ok"
