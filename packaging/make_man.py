@@ -48,8 +48,12 @@ SPECIAL = {"\u2014": "\\(em", "\u2013": "\\(en", "\u00b1": "\\(+-", "\u2192": "\
            "\u2026": "...", "\u00a0": "\\ "}
 
 
-def escape(text):
+def escape(text, dashes=False):
+    """Plain text for roff; with dashes, every "-" a minus sign (code, options), set before the
+    special characters so that their own escapes stay whole."""
     text = text.replace("\\", "\\e")
+    if dashes:
+        text = text.replace("-", "\\-")
     for ch, roff in SPECIAL.items():
         text = text.replace(ch, roff)
     return text
@@ -63,7 +67,7 @@ def inline(text):
     for m in pattern.finditer(text):
         out.append(escape(text[pos:m.start()]))
         if m.group(1) is not None:
-            out.append("\\fB" + escape(m.group(1)).replace("-", "\\-") + "\\fR")
+            out.append("\\fB" + escape(m.group(1), dashes=True) + "\\fR")
         elif m.group(2) is not None:
             out.append("\\fB" + inline(m.group(2)) + "\\fR")
         else:
