@@ -1,6 +1,8 @@
-// zq4m-cli import FILE.rdf IN ...: the Import command without its dialogs. The mapping comes
-// from the header line, then --map; every listed record is selected (or the first N); --list
-// prints the selection list; -o stores the selection and writes the data file.
+// zq4m-cli import FILE.rdf IN ...: the Import command without its dialogs. A list in a known
+// layout is read by that layout's columns (--layout); any other list through the mapping, which
+// comes from the header line, then --map. Every listed record is selected (or the first N);
+// --list prints the selection list, rows the radio cannot store go to stderr with their line and
+// reason; -o stores the selection and writes the data file.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,8 +13,10 @@
 #include "cli/cli.h"
 #include "cli/load_document.h"
 #include "core/common/number_text.h"
+#include "core/common/radio_text.h"
 #include "core/common/utf8_path.h"
 #include "core/exchange/import_run.h"
+#include "core/exchange/layout_import.h"
 
 namespace zq4::cli {
 namespace {
@@ -20,8 +24,9 @@ namespace {
 int RunImport(const Args& args);
 const CliCommand kImport{
     "import",
-    "import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] "
-    "[--start N] [--select N] [--list] [-o OUT.rdf]",
+    "import FILE.rdf IN [--layout auto|mapped|multi-radio|directory|commercial|plan] [--headers] "
+    "[--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] "
+    "[-o OUT.rdf]",
     RunImport};
 
 // One character, "\t" for a tab, an empty value for none.
@@ -32,6 +37,30 @@ std::optional<int> Separator(const std::string& value) {
     return '\t';
   if (value.size() == 1)
     return static_cast<unsigned char>(value[0]);
+  return std::nullopt;
+}
+
+// How the list is read: auto (a known layout when the header row names one, else the mapping),
+// mapped (always the mapping) or one layout.
+struct LayoutChoice {
+  bool mapped = false;
+  std::optional<ChannelLayout> layout;
+};
+
+std::optional<LayoutChoice> LayoutOption(const std::string& value) {
+  if (value == "auto")
+    return LayoutChoice{};
+  if (value == "mapped")
+    return LayoutChoice{true, std::nullopt};
+  static const std::pair<const char*, ChannelLayout> kNames[] = {
+      {"multi-radio", ChannelLayout::kMultiRadio},
+      {"directory", ChannelLayout::kDirectory},
+      {"commercial", ChannelLayout::kCommercial},
+      {"plan", ChannelLayout::kPlan}};
+  for (const auto& [name, layout] : kNames) {
+    if (value == name)
+      return LayoutChoice{false, layout};
+  }
   return std::nullopt;
 }
 
@@ -63,6 +92,7 @@ int RunImport(const Args& args) {
   std::vector<std::string> maps;
   std::optional<int> select;
   bool list = false;
+  LayoutChoice choice;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--headers") {
@@ -75,6 +105,14 @@ int RunImport(const Args& args) {
       if (!sep)
         return UsageError(kImport, a + " takes one character");
       (a == "--field-sep" ? options.fieldSeparator : options.textSeparator) = *sep;
+    } else if (a == "--layout") {
+      auto v = OptionValue(args, i);
+      auto layout = v ? LayoutOption(*v) : std::nullopt;
+      if (!layout)
+        return UsageError(kImport,
+                          "--layout takes auto, mapped, multi-radio, directory, "
+                          "commercial or plan");
+      choice = *layout;
     } else if (a == "--map") {
       auto v = OptionValue(args, i);
       if (!v)
@@ -105,24 +143,57 @@ int RunImport(const Args& args) {
   if (!opened.ok)
     return kExitFailed;
 
-  ImportMapping mapping;
-  PrintMessages(PrepareImportMapping(file, options, mapping).messages);
-  for (const auto& m : maps) {
-    std::string problem;
-    if (!ApplyMap(m, mapping.map, problem))
-      return UsageError(kImport, problem);
-  }
-
   auto workingCopy = std::make_unique<RadioDataFile>(*document);
   ImportSelection selection;
-  PrintMessages(BuildImportSelection(file, options, mapping.map, *workingCopy, selection).messages);
+  std::optional<RecognisedList> recognised;
+  ImportMapping mapping;
+  if (!choice.mapped)
+    recognised = RecogniseImportFile(file, choice.layout);
+  if (choice.layout && !recognised) {
+    std::fprintf(stderr, "import: no header row of a %s in the first %zu records of %s\n",
+                 ChannelLayoutName(*choice.layout), kLayoutSearchRecords, inputName.c_str());
+    return kExitFailed;
+  }
+  if (recognised) {
+    if (!maps.empty())
+      return UsageError(kImport,
+                        "--map applies to lists read through the mapping (--layout mapped)");
+    Outcome built = BuildLayoutSelection(file, *recognised, *workingCopy, selection);
+    PrintMessages(built.messages);
+    if (!built.ok)
+      return kExitFailed;
+    for (std::size_t i = 0; i < selection.records.size(); ++i) {
+      if (selection.Refused(i)) {
+        std::fprintf(stderr, "import: line %zu: %s\n", selection.lineNumbers[i],
+                     RadioTextToUtf8(selection.refusals[i]).c_str());
+      }
+    }
+  } else {
+    PrintMessages(PrepareImportMapping(file, options, mapping).messages);
+    for (const auto& m : maps) {
+      std::string problem;
+      if (!ApplyMap(m, mapping.map, problem))
+        return UsageError(kImport, problem);
+    }
+    PrintMessages(
+        BuildImportSelection(file, options, mapping.map, *workingCopy, selection).messages);
+  }
   if (list) {
-    for (const auto& record : selection.records) PrintOutputLine(ImportListLineUtf8(record));
+    for (std::size_t i = 0; i < selection.records.size(); ++i) {
+      if (!selection.Refused(i))
+        PrintOutputLine(recognised ? LayoutListLineUtf8(selection.records[i])
+                                   : ImportListLineUtf8(selection.records[i]));
+    }
   }
   // An import that takes nothing says why and writes nothing.
-  if (selection.records.empty()) {
+  std::size_t storable = 0;
+  for (std::size_t i = 0; i < selection.records.size(); ++i) storable += !selection.Refused(i);
+  if (storable == 0) {
     const std::size_t dataLines = file.lineCount - (options.headers && file.lineCount ? 1 : 0);
-    if (dataLines > 0 && mapping.map[kDefRxFrequency] == 0) {
+    if (recognised) {
+      std::fprintf(stderr, "import: no row of %s holds a channel the radio can store\n",
+                   inputName.c_str());
+    } else if (dataLines > 0 && mapping.map[kDefRxFrequency] == 0) {
       std::fprintf(stderr,
                    "import: no field of %s is the RX Frequency (give --headers or --map \"RX "
                    "Frequency=N\")\n",
@@ -136,15 +207,17 @@ int RunImport(const Args& args) {
   if (!target.output)
     return kExitOk;
 
-  std::size_t n = selection.records.size();
-  if (select)
-    n = std::min<std::size_t>(n, static_cast<std::size_t>(*select));
-  if (n == 0) {
+  std::vector<std::size_t> chosen;
+  for (std::size_t j = 0; j < selection.records.size(); ++j) {
+    if (select && chosen.size() >= static_cast<std::size_t>(*select))
+      break;
+    if (!selection.Refused(j))
+      chosen.push_back(j);
+  }
+  if (chosen.empty()) {
     std::fprintf(stderr, "import: --select 0 stores no channel\n");
     return kExitFailed;
   }
-  std::vector<std::size_t> chosen(n);
-  for (std::size_t j = 0; j < n; ++j) chosen[j] = j;
   Outcome stored =
       StoreImportSelection(*workingCopy, selection, chosen, StartText(target, *document), false);
   PrintMessages(stored.messages);

@@ -88,22 +88,40 @@ TEST(ParseDuplexCode, OneCharacterCodes) {
   for (const auto& c : cases) EXPECT_EQ(ParseDuplexCode(c.text), c.code) << c.text;
 }
 
-TEST(ParseToneNumber, DigitsFromTheFirstDigitOn) {
+TEST(ParseToneNumber, LeadingNumberInHertz) {
   struct Case {
     const char* text;
     std::uint16_t value;
   } cases[] = {
       {"88.5", 885},
       {"CTCSS 100.0 Hz", 1000},
-      {"67", 67},
+      {"67", 670},  // a tone without a point is whole hertz
+      {"100", 1000},
+      {"123", 1230},
+      {"67.0*", 670},  // a marker after the tone
+      {"100.0/CC7/NAC 293", 1000},
+      {"103.57", 1035},  // one decimal is read
       {"none", 0},
       {"", 0},
-      {"100.0/CC7", 1000},
-      {"1.2.3", 123},
-      {"88.", 88},
-      {"123456789012", 123456789012ULL & 0xFFFF},  // the low 16 bits of a long run
+      {"1.2.3", 12},
+      {"88.", 880},
+      {"6553.5", 65535},
+      {"6554", 0},  // no tone has so many hertz
+      {"123456789012", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseToneNumber(c.text), c.value) << c.text;
+}
+
+TEST(ParseDcsCode, OctalDigitsAsTheTableHoldsThem) {
+  struct Case {
+    const char* text;
+    std::uint16_t code;
+  } cases[] = {
+      {"D023", 23}, {"023N", 23},   {"23", 23},   {"DCS 023", 23}, {"D023N", 23},
+      {"754", 754}, {"", 0},        {"N", 0},     {"089", 0},      {"0231", 0},
+      {"172", 172}, {"D172I", 172}, {"d 25", 25},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDcsCode(c.text), c.code) << c.text;
 }
 
 TEST(CompleteDuplexAndOffset, InfersShiftsAndDefaults) {
@@ -206,8 +224,9 @@ TEST(ParseImportRecord, TonesSetTheModeOnlyWithoutAToneField) {
   noTone[kDefTone] = 0;
   EXPECT_EQ(Parse(",,,,,,88.5", noTone).toneMode, 1);
   EXPECT_EQ(Parse(",,,,,,88.5,88.5", noTone).toneMode, 2);
-  EXPECT_EQ(Parse(",,,,,,67", noTone).toneMode, 0);  // 6.7 Hz is not a tone of the table
-  EXPECT_EQ(Parse(",,,,,,88.5,67", noTone).toneMode, 1);
+  EXPECT_EQ(Parse(",,,,,,67", noTone).toneMode, 1);   // whole hertz: 67.0 Hz
+  EXPECT_EQ(Parse(",,,,,,6.7", noTone).toneMode, 0);  // 6.7 Hz is not a tone of the table
+  EXPECT_EQ(Parse(",,,,,,88.5,6.7", noTone).toneMode, 1);
 }
 
 TEST(ParseImportRecord, TextsAreCutAndLaterFieldsWin) {

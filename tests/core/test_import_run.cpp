@@ -341,7 +341,8 @@ TEST(ImportRun, RealListShapes) {
       Prepare("hand.csv", ",145.230-,123,W4APE\n,145.390-,None,KG4BZN\n", *doc, false, &hand);
   ASSERT_EQ(glued.selection.records.size(), 2u);
   EXPECT_EQ(glued.selection.records[0].rx, 1452300u);
-  EXPECT_EQ(glued.selection.records[0].toneMode, 0);  // 12.3 Hz is no tone of the table
+  EXPECT_EQ(glued.selection.records[0].toneMode, 1);  // whole hertz: 123.0 Hz
+  EXPECT_EQ(glued.selection.records[0].encTone, 1230);
   ASSERT_TRUE(StoreImportSelection(*doc, glued.selection, FirstN(2), "1", false).ok);
   EXPECT_EQ(DecodeChannel(*doc, 1)->receive, 1452300);
   EXPECT_EQ(DecodeChannel(*doc, 2)->name, "KG4BZN");

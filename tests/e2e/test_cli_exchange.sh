@@ -5,6 +5,7 @@ set -euo pipefail
 bin="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 fixture="$here/../fixtures/import/repeaters.csv"
+layouts="$here/../fixtures/import/layouts"
 source "$here/cli_common.sh"
 same() { cmp -s "$1" "$2" || fail "$3: $(diff <(cat -A "$1") <(cat -A "$2") | head -20)"; }
 
@@ -77,7 +78,7 @@ import: no line of $work/empty.csv holds a receive frequency the radio covers" \
   "$cli" import "$work/doc.rdf" "$work/empty.csv" --headers --list -o "$work/no.rdf"
 [ ! -e "$work/no.rdf" ] || fail "a refused import wrote a file"
 expect 2 "zq4m-cli import: bad --map entry 'Frequency=1'
-usage: zq4m-cli import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]" \
+usage: zq4m-cli import FILE.rdf IN [--layout auto|mapped|multi-radio|directory|commercial|plan] [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]" \
   "$cli" import "$work/doc.rdf" "$fixture" --map "Frequency=1"
 
 # separators: a tab-separated list without quotes
@@ -86,6 +87,46 @@ expect 0 "" "$cli" import "$work/doc.rdf" "$work/tab.txt" --field-sep '\t' --tex
   --map "RX Frequency=1,Name=2" --list
 printf '146.5200\t \t     \tCALL\t\n446.5000\t \t     \tUHF\t\n' >"$work/want"
 same "$work/out" "$work/want" "tab-separated import"
+
+# --- lists in a known layout: no mapping, refused rows on stderr with their line and reason
+expect 0 "import: line 5: sending 100.0 Hz and listening for 88.5 Hz is a tone mode the radio lacks (one tone per channel)
+import: line 7: the radio lacks the mode DMR" "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --list
+head -n 2 "$work/out" >"$work/got"
+printf '53.0100\t-\t0.5000\tTone\t131.8\tKB5ITS\tFarmington\n145.1150\t-\t0.6000\tTSQL\t67.0\tNM5ML\tPinos Altos\n' >"$work/want"
+same "$work/got" "$work/want" "directory --list"
+[ "$(wc -l <"$work/out")" -eq 5 ] || fail "directory --list listed refused rows: $(cat "$work/out")"
+# the same list forced through the mapping reads the header's known names only
+expect 0 "" "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --layout mapped --list
+[ ! -s "$work/out" ] || fail "--layout mapped without --headers listed: $(cat "$work/out")"
+expect 1 "import: no header row of a commercial programmer list in the first 20 records of $layouts/directory.csv" \
+  "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --layout commercial --list
+# a worksheet's title and section rows are passed over; --select counts storable rows only
+expect 0 "import: line 12: sending DCS 172 without listening for it is a tone mode the radio lacks
+import: line 17: the radio lacks the mode D (digital)" \
+  "$cli" import "$work/doc.rdf" "$layouts/plan.csv" --layout plan --start 1 --select 3 -o "$work/plan.rdf"
+expect 0 "" "$cli" export "$work/plan.rdf" "$work/plan.csv"
+[ "$(cut -d, -f1,2,3,9 "$work/plan.csv" | sed -n 2,4p)" == '"146.9600","0.6000","-","V01PSR  "
+"146.5200","0.6000","","V21652  "
+"146.9250","0.6000","-","V72SGF  "' ] || fail "plan import: $(cat "$work/plan.csv")"
+
+# the multi-radio export reads back through the same layout to the same file
+expect 0 "import: line 8: listening for 127.3 Hz without sending it is a tone mode the radio lacks
+import: line 12: the radio lacks the mode DV
+import: line 13: tone 159.8 Hz is not one of the radio's tones
+import: line 14: the radio lacks the DCS polarity RN
+import: line 15: receive frequency 1282.5000 MHz is outside the radio's coverage" \
+  "$cli" import "$work/doc.rdf" "$layouts/multi-radio-21.csv" --start 1 -o "$work/mr.rdf"
+expect 0 "" "$cli" export "$work/mr.rdf" "$work/mr.csv" --layout multi-radio
+sed -n '1,3p' "$work/mr.csv" >"$work/got"
+printf '%s\n' 'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE' \
+  '1,RPT MINU,146.940000,-,0.600000,Tone,131.8,131.8,023,NN,023,Tone->Tone,FM,5.00,,5.0W,Hill top,,,,' \
+  '2,Simplex,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,0.5W,,,,,' >"$work/want"
+same "$work/got" "$work/want" "export --layout multi-radio"
+expect 0 "" "$cli" import "$work/doc.rdf" "$work/mr.csv" --layout multi-radio --start 1 -o "$work/mr2.rdf"
+expect 0 "" "$cli" export "$work/mr2.rdf" "$work/mr2.csv" --layout multi-radio
+same "$work/mr2.csv" "$work/mr.csv" "multi-radio export, import, export"
+expect 2 "zq4m-cli export: --layout takes multi-radio
+usage: zq4m-cli export FILE.rdf OUT.csv [--layout multi-radio]" "$cli" export "$work/mr.rdf" "$work/x.csv" --layout own
 
 # --- merge
 expect 0 "" "$cli" merge "$work/doc.rdf" "$work/imp.rdf" --start 100 -o "$work/m.rdf"
@@ -112,7 +153,7 @@ head -c 400 "$work/imp.rdf" >"$work/short.rdf"
 expect 1 "ZQ-4M Programmer: Radio data file has invalid format" \
   "$cli" merge "$work/doc.rdf" "$work/short.rdf" -o "$work/no.rdf"
 # wrong usage of either command: the problem, the usage line, status 2, nothing written
-import_usage='usage: zq4m-cli import FILE.rdf IN [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]'
+import_usage='usage: zq4m-cli import FILE.rdf IN [--layout auto|mapped|multi-radio|directory|commercial|plan] [--headers] [--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] [-o OUT.rdf]'
 merge_usage='usage: zq4m-cli merge FILE.rdf OTHER.rdf [--key K] [--use-key] [--ham-only] [--overwrite] [--start N] -o OUT.rdf'
 while IFS='|' read -r command problem arguments; do
   usage_var="${command}_usage"
@@ -126,6 +167,8 @@ import|--start needs a channel|$work/doc.rdf $fixture -o $work/no.rdf --start
 import|-o needs a file|$work/doc.rdf $fixture -o
 import|unknown option --frequency|$work/doc.rdf $fixture --frequency 1
 import|--select needs a number|$work/doc.rdf $fixture --select -1
+import|--layout takes auto, mapped, multi-radio, directory, commercial or plan|$work/doc.rdf $fixture --layout own
+import|--map applies to lists read through the mapping (--layout mapped)|$work/doc.rdf $layouts/directory.csv --map Name=1
 import||$work/doc.rdf
 import||$work/doc.rdf $fixture $fixture
 merge|--start needs a channel|$work/doc.rdf $work/imp.rdf -o $work/no.rdf --start

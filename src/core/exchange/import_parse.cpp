@@ -60,18 +60,29 @@ int ParseDuplexCode(std::string_view text) {
 std::uint16_t ParseToneNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && !IsDecimalDigit(text[i])) ++i;
-  std::uint32_t value = 0;
-  while (i < text.size()) {
-    if (IsDecimalDigit(text[i])) {
-      value = (value * 10 + static_cast<std::uint32_t>(text[i] - '0')) & 0xFFFF;
-      ++i;
-    } else if (text[i] == '.' && i + 1 < text.size() && IsDecimalDigit(text[i + 1])) {
-      ++i;  // the point of 88.5 (the character before it is a digit)
-    } else {
-      break;
-    }
+  std::uint32_t whole = 0;
+  for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
+    whole = whole * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    if (whole > 6553)
+      return 0;  // no tone has so many hertz
   }
-  return static_cast<std::uint16_t>(value);
+  std::uint32_t tenths = 0;
+  if (i + 1 < text.size() && text[i] == '.' && IsDecimalDigit(text[i + 1]))
+    tenths = static_cast<std::uint32_t>(text[i + 1] - '0');
+  return static_cast<std::uint16_t>(whole * 10 + tenths);
+}
+
+std::uint16_t ParseDcsCode(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !IsDecimalDigit(text[i])) ++i;
+  std::uint32_t code = 0;
+  std::size_t digits = 0;
+  for (; i < text.size() && IsDecimalDigit(text[i]); ++i, ++digits) {
+    if (text[i] > '7' || digits == 3)
+      return 0;  // three octal digits at most
+    code = code * 10 + static_cast<std::uint32_t>(text[i] - '0');
+  }
+  return static_cast<std::uint16_t>(code);
 }
 
 void CompleteDuplexAndOffset(ImportRecord& r) {

@@ -20,9 +20,15 @@ std::uint32_t ParseImportFrequency(std::string_view text);
 // empty text, gives 0.
 int ParseDuplexCode(std::string_view text);
 
-// The digits of a tone text from its first digit on, a point between digits skipped ("88.5" is
-// 885, "CTCSS 100.0 Hz" is 1000), as the low 16 bits of that number; 0 without digits.
+// The tone in 0.1 Hz of a tone text: its first number, in hertz with at most one decimal read
+// ("88.5" is 885, "100" is 1000, "CTCSS 100.0 Hz", "67.0*" and "100.0/CC7/NAC 293" are their
+// leading tone); 0 without digits or for a number above 6553.5 Hz.
 std::uint16_t ParseToneNumber(std::string_view text);
+
+// The DCS code of a text ("D023", "023N", "23", "DCS 023" are 23: the octal digits read as a
+// decimal number, as the DCS table holds them); 0 without digits, for a digit 8 or 9 or for more
+// than three digits.
+std::uint16_t ParseDcsCode(std::string_view text);
 
 // Infers duplex and offset from what the fields gave: a transmit frequency at a standard shift
 // from the receive frequency becomes minus or plus with that offset, any other becomes split; a

@@ -18,6 +18,12 @@ struct ImportRecord {
   std::uint16_t decTone = 0;
   std::string name;     // at most 9 characters
   std::string comment;  // at most 31 characters
+  // What a known channel-list layout gives beyond the ten definitions; the defaults leave the
+  // channel as every import builds it.
+  std::uint16_t dcsCode = 0;   // DCS code as the DCS table holds it (23 for 023); 0: index 0
+  std::int8_t powerCode = -1;  // the radio's power level (Low1 0 .. High 3); -1: from `power`
+  std::int8_t mode = -1;       // FM-Narrow 0, AM 1, FM-Wide 2; -1: FM-Narrow
+  std::int8_t step = -1;       // step code when the list names one the frequency can use
 
   bool operator==(const ImportRecord&) const = default;
 };

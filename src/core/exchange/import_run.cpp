@@ -169,12 +169,17 @@ Outcome StoreImportSelection(RadioDataFile& workingCopy, const ImportSelection& 
                              bool nineKhzMode, std::size_t* stored) {
   if (stored)
     *stored = 0;
+  std::vector<std::size_t> storable;
+  for (std::size_t i : selected) {
+    if (i < selection.records.size() && !selection.Refused(i))
+      storable.push_back(i);
+  }
   std::int64_t start = LeadingInteger(startText);
   if (start < 1) {
     return Outcome::Failure(
         ImportMessage("Illegal Start Channel", kImportErrorCaption, Icon::Exclamation));
   }
-  const auto n = static_cast<std::int64_t>(selected.size());
+  const auto n = static_cast<std::int64_t>(storable.size());
   if (start + n - 1 > ChannelCount(workingCopy)) {
     return Outcome::Failure(ImportMessage(
         "Too many frequencies are selected.\nDeselect some of the frequencies so that\nSelected "
@@ -182,10 +187,8 @@ Outcome StoreImportSelection(RadioDataFile& workingCopy, const ImportSelection& 
         kImportErrorCaption, Icon::Exclamation));
   }
   std::size_t count = 0;
-  for (std::size_t j = 0; j < selected.size(); ++j) {
-    if (selected[j] >= selection.records.size())
-      continue;
-    ImportRecord entry = selection.records[selected[j]];  // the store completes its copy
+  for (std::size_t j = 0; j < storable.size(); ++j) {
+    ImportRecord entry = selection.records[storable[j]];  // the store completes its copy
     StoreImportedChannel(workingCopy, entry,
                          static_cast<int>(start - 1 + static_cast<std::int64_t>(j)), nineKhzMode);
     ++count;

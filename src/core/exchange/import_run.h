@@ -52,6 +52,12 @@ Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& option
 struct ImportSelection {
   std::vector<ImportRecord> records;
   std::vector<std::string> lines;
+  // Lists in a known layout also list the rows the radio cannot store, each with the reason
+  // (an empty text for a row it can store), and the file line each record starts on.
+  std::vector<std::string> refusals;
+  std::vector<std::size_t> lineNumbers;
+
+  bool Refused(std::size_t i) const { return i < refusals.size() && !refusals[i].empty(); }
 };
 
 // Whether a parsed record gets a list line: the radio accepts its receive frequency, the
@@ -73,7 +79,8 @@ Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& option
                              const FieldMap& map, const RadioDataFile& workingCopy,
                              ImportSelection& selection);
 
-// OK of the selection dialog: stores the selected records (indexes into the list, in list order)
+// OK of the selection dialog: stores the selected records (indexes into the list, in list order;
+// refused rows are passed over)
 // into consecutive memory channels from the starting memory typed in `startText`, then rebuilds
 // the summaries. A failure keeps the dialog open with its message and writes nothing:
 // a start below 1 ("Illegal Start Channel"), or more records than channels from the start on

@@ -8,6 +8,7 @@
 #include "core/model/channel_slots.h"
 #include "core/model/channel_tables.h"
 #include "core/model/code_tables.h"
+#include "core/model/step_lists.h"
 
 namespace zq4 {
 
@@ -48,6 +49,12 @@ bool StoreImportedChannel(RadioDataFile& file, ImportRecord& entry, int p, bool 
   r.SetReceive(rx);
   r.SetRxGridClass(FrequencyGridClass(rx));
   r.SetStep(DefaultStepForBand(rx, nineKhzMode));
+  if (entry.step >= 0) {
+    for (const StepChoice& choice : StepListForFrequency(rx, nineKhzMode)) {
+      if (choice.code == entry.step)
+        r.SetStep(choice.code);
+    }
+  }
   r.SetOffStep(OffStepFlag(rx, r.Step()));
   r.SetDuplex(flags & 3);
 
@@ -67,7 +74,10 @@ bool StoreImportedChannel(RadioDataFile& file, ImportRecord& entry, int p, bool 
     r.SetTxGridClass(r.RxGridClass());
   }
 
-  r.SetPower(((flags >> 5) & 3) != 0 ? kHigh : kLow3);
+  if (entry.powerCode >= kLow1 && entry.powerCode <= kHigh)
+    r.SetPower(entry.powerCode);
+  else
+    r.SetPower(((flags >> 5) & 3) != 0 ? kHigh : kLow3);
   r.SetToneMode((flags >> 2) & 3);
   r.SetName(entry.name);
   if (entry.encTone == 0) {
@@ -77,7 +87,11 @@ bool StoreImportedChannel(RadioDataFile& file, ImportRecord& entry, int p, bool 
     r.SetCtcssIndex(tone < 0 ? kToneNotInTable : tone);
   }
   r.SetDcsIndex(0);
-  r.SetMode(kFmNarrow);
+  for (std::size_t i = 0; i < kDcsCodes.size(); ++i) {
+    if (entry.dcsCode != 0 && kDcsCodes[i] == entry.dcsCode)
+      r.SetDcsIndex(static_cast<int>(i));
+  }
+  r.SetMode(entry.mode == kAm || entry.mode == kFmWide ? int{entry.mode} : int{kFmNarrow});
   r.SetPicture(0);
 
   const std::string first8 = entry.name.substr(0, 8);

@@ -19,7 +19,9 @@ std::uint16_t ImportFlagsWord(const ImportRecord& entry);
 // class, the band's default step and the off-step flag for it, duplex, tone mode, skip, power
 // (High for medium and high, Low3 for low), the tone index (100.0 Hz for no tone, 255 for a tone
 // not in the table), DCS index 0, FM-Narrow, picture 0, the name (its name entry empty when the
-// name is "----") and the comment; used and visible set, mark cleared.
+// name is "----") and the comment; used and visible set, mark cleared. What a known list layout
+// adds replaces those defaults: the power level, the mode, a step the frequency's step list
+// offers and the DCS index of a code in the table.
 // An offset of 0 becomes 600 kHz below 280 MHz and 5 MHz from there on, in the entry too; offsets
 // are stored rounded down to 5 kHz. A split entry's offset is its transmit frequency: one the
 // radio does not accept becomes 600 kHz / 5 MHz likewise, and it is stored when it lies on a
