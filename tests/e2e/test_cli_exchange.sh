@@ -95,11 +95,17 @@ head -n 2 "$work/out" >"$work/got"
 printf '53.0100\t-\t0.5000\tTone\t131.8\tKB5ITS\tFarmington\n145.1150\t-\t0.6000\tTSQL\t67.0\tNM5ML\tPinos Altos\n' >"$work/want"
 same "$work/got" "$work/want" "directory --list"
 [ "$(wc -l <"$work/out")" -eq 5 ] || fail "directory --list listed refused rows: $(cat "$work/out")"
-# the same list forced through the mapping reads the header's known names only
-expect 0 "" "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --layout mapped --list
+# the same list forced through the mapping, without --headers, has no field mapped
+expect 1 "import: no field of $layouts/directory.csv is the RX Frequency (give --headers or --map \"RX Frequency=N\")" \
+  "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --layout mapped --list
 [ ! -s "$work/out" ] || fail "--layout mapped without --headers listed: $(cat "$work/out")"
 expect 1 "import: no header row of a commercial programmer list in the first 20 records of $layouts/directory.csv" \
   "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --layout commercial --list
+# a list whose every row is refused stores nothing and says why
+printf 'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq\n1,FAR,1282.5,-,20,,88.5,88.5\n' >"$work/far.csv"
+expect 1 "import: line 2: receive frequency 1282.5000 MHz is outside the radio's coverage
+import: no row of $work/far.csv holds a channel the radio can store" \
+  "$cli" import "$work/doc.rdf" "$work/far.csv" -o "$work/no.rdf"
 # a worksheet's title and section rows are passed over; --select counts storable rows only
 expect 0 "import: line 12: sending DCS 172 without listening for it is a tone mode the radio lacks
 import: line 17: the radio lacks the mode D (digital)" \
