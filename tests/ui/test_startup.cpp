@@ -235,7 +235,7 @@ class TestStartup : public QObject {
                      "&Import... 149", "&Export... 150", "-", "&Print 104", "-", "E&xit 105"}));
     QCOMPARE(MenuLines(menu(1)),
              (QStringList{"&Get data from... 106", "&Send data to... 107", "&Com port setup... 108",
-                          "-", "Create &Template... 109"}));
+                          "Test &cable... 157", "-", "Create &Template... 109"}));
     QCOMPARE(MenuLines(menu(2)),
              (QStringList{"&View... 110", "&Group... 111", "-", "&Merge from... 112", "-",
                           "&VFO A >", "&VFO B >", "Home >"}));

@@ -38,6 +38,7 @@ constexpr Topic kTopics[] = {
     {kHelpImport, "import.html"},
     {kHelpImportMapping, "import_mapping.html"},
     {kHelpImportSelection, "import_selection.html"},
+    {kHelpCableTest, "troubleshooting.html"},
 };
 
 QString& FolderOverride() {

@@ -31,6 +31,7 @@ inline constexpr int kHelpImportMapping = 224;  // Import Data: field definition
 inline constexpr int kHelpCreateTemplate = 109;   // Create Template
 inline constexpr int kHelpImport = 149;           // Import (file and separators)
 inline constexpr int kHelpImportSelection = 225;  // Import Data: choosing the frequencies
+inline constexpr int kHelpCableTest = 157;        // Test Cable (the troubleshooting page)
 
 // Pages of the viewer itself.
 inline constexpr const char* kHelpContentsPage = "contents.html";

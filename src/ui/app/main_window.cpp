@@ -31,11 +31,10 @@ const MenuItem kFileMenu[] = {{"&New", 100},         {"&Open...", 101},     {"&S
                               {"Save &As...", 103},  {nullptr, kSeparator}, {"&Import...", 149},
                               {"&Export...", 150},   {nullptr, kSeparator}, {"&Print", 104},
                               {nullptr, kSeparator}, {"E&xit", 105}};
-const MenuItem kRadioMenu[] = {{"&Get data from...", 106},
-                               {"&Send data to...", 107},
-                               {"&Com port setup...", 108},
-                               {nullptr, kSeparator},
-                               {"Create &Template...", 109}};
+const MenuItem kRadioMenu[] = {
+    {"&Get data from...", 106},  {"&Send data to...", 107},
+    {"&Com port setup...", 108}, {"Test &cable...", 157},  // C is also Com port setup's letter
+    {nullptr, kSeparator},       {"Create &Template...", 109}};
 const MenuItem kOtherMenu[] = {
     {"&Autodial...", 144}, {"&Settings...", 152}, {"P&ROX", 153},          {"&WX Names...", 155},
     {"&Icon Select", 156}, {nullptr, kSeparator}, {"&Preferences...", 154}};

@@ -1,5 +1,6 @@
 // The Radio menu: "&Get data from..." (106), "&Send data to..." (107), "&Com port setup..." (108)
-// and "Create &Template..." (109), each with its preparation.
+// and "Create &Template..." (109), each with its preparation. "Test &cable..." (157) lives with
+// its dialog (cable_test_dialog.cpp).
 #include "core/document/settings.h"
 #include "core/link/radio_commands.h"
 #include "ui/app/app_state.h"
