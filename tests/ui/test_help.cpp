@@ -46,7 +46,7 @@ class TestHelp : public QObject {
   void everyContextOpensItsTopic_data() {
     QTest::addColumn<int>("context");
     for (int c : {102, 103, 104, 106, 107, 108, 110, 111, 119, 120, 121, 122, 123, 125, 224,
-                  kHelpCreateTemplate, kHelpImport, kHelpImportSelection}) {
+                  kHelpCreateTemplate, kHelpImport, kHelpImportSelection, kHelpCableTest}) {
       QTest::newRow(QByteArray::number(c).constData()) << c;
     }
   }
@@ -91,6 +91,41 @@ class TestHelp : public QObject {
         QVERIFY2(pages.contains(target) || QFileInfo::exists(dir.filePath(target)),
                  qPrintable(page + QStringLiteral(" -> ") + target));
       }
+    }
+  }
+
+  // Troubleshooting leads with the cable test, and the pages whose dialogs can time out point to
+  // it from their time-out rows.
+  void theCableTestLeadsTroubleshooting() {
+    auto read = [](const char* page) {
+      QFile f(QDir(BinHelp()).filePath(QString::fromLatin1(page)));
+      return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString trouble = read("troubleshooting.html");
+    static const QRegularExpression firstHeading(QStringLiteral("<h2>(.*?)</h2>"));
+    QCOMPARE(firstHeading.match(trouble).captured(1),
+             QStringLiteral("<a name=\"testcable\"></a>First: Test cable"));
+    for (const char* result :
+         {"The cable answers on <i>port</i>: it is ready.", "No echo came back:",
+          "The echo was damaged: the plug may not be fully in, or the line is noisy.",
+          "Something on the line is sending: another program, or the radio is already",
+          "The port is no longer there"}) {
+      QVERIFY2(trouble.contains(QString::fromLatin1(result)), result);
+    }
+    struct Row {
+      const char* page;
+      const char* timeout;
+    };
+    for (Row row : {Row{"receive.html", "Receive Timeout"},
+                    Row{"send.html", "Timeout waiting for ZQ-4 response"}}) {
+      const QString html = read(row.page);
+      const qsizetype at =
+          html.indexOf(QString::fromLatin1(row.timeout) +
+                       QStringLiteral("<br>Radio &gt; Test cable... checks the cable."));
+      QVERIFY2(at >= 0, row.page);
+      const qsizetype rowEnd = html.indexOf(QStringLiteral("</tr>"), at);
+      QVERIFY2(html.mid(at, rowEnd - at).contains(QStringLiteral("troubleshooting.html#testcable")),
+               row.page);
     }
   }
 
