@@ -116,6 +116,7 @@ void CableTestDialog::ShowResult() {
   setup_->setVisible(r.PortCause());
   again_->setEnabled(true);
   (r.PortCause() ? setup_ : close_)->setFocus();
+  adjustSize();  // the result may take more lines than "Testing the cable..."
 }
 
 void CableTestDialog::reject() {
