@@ -175,6 +175,7 @@ def build_font(output, paths):
         version=4,
         xAvgCharWidth=ADVANCE,
         usWeightClass=400,
+        fsType=0,  # installable embedding: the program's own font carries no restriction
         fsSelection=0x40 | 0x80,  # regular, use the typographic metrics
         sTypoAscender=ASCENT,
         sTypoDescender=-DESCENT,
