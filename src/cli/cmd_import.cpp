@@ -29,7 +29,9 @@ const CliCommand kImport{
     "[-o OUT.rdf]",
     RunImport};
 
-// One character, "\t" for a tab, an empty value for none.
+// One character, "\t" for a tab, an empty value for none. A character beyond ASCII (typed as
+// UTF-8, "§") is the radio character of the same code, as the desktop dialog takes it; the field
+// reader then matches its UTF-8 form and its single Latin-1 byte.
 std::optional<int> Separator(const std::string& value) {
   if (value.empty())
     return kNoSeparator;
@@ -37,6 +39,9 @@ std::optional<int> Separator(const std::string& value) {
     return '\t';
   if (value.size() == 1)
     return static_cast<unsigned char>(value[0]);
+  std::u32string decoded;
+  if (DecodeUtf8(value, decoded) && decoded.size() == 1 && decoded[0] <= 0xFF)
+    return static_cast<int>(decoded[0]);
   return std::nullopt;
 }
 

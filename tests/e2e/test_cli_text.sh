@@ -38,6 +38,12 @@ expect 0 "" "$cli" import "$work/doc.rdf" "$work/overlong.csv" --map "RX Frequen
 printf '146.5400\t \t     \tQ\xc3\x80\xc2\xa2UOTE\tOther\n146.5400\t \t     \tQ\xc3\x80\xc2\xa2UOTE\tOther, comment\n' >"$work/want"
 same "$work/out" "$work/want" "import of overlong UTF-8"
 
+# --- a separator beyond ASCII, typed as UTF-8, cuts UTF-8 and Latin-1 lines alike
+printf '146.52\xc2\xa7CAF\xc3\x89\xc2\xa7x\n146.52\xa7CAF\xc9\xa7y\n' >"$work/section.txt"
+expect 0 "" "$cli" import "$work/doc.rdf" "$work/section.txt" --field-sep '§' --map "RX Frequency=1,Name=2,Comment=3" --list
+printf '146.5200\t \t     \tCAF\xc3\x89\tx\n146.5200\t \t     \tCAF\xc3\x89\ty\n' >"$work/want"
+same "$work/out" "$work/want" "import with the separator §"
+
 # --- 20 random channel sets: imported, exported, imported again; every name and comment byte
 # 0x01..0xFF comes back. The sets are written as the export writes text: UTF-8 through the
 # radio mapping (display codes as U+E000 + code).
