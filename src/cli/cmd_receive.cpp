@@ -13,7 +13,8 @@ namespace {
 
 int RunReceive(const Args& args);
 
-const CliCommand kReceive{"receive", "receive --port DEV -o OUT.rdf [--retries N]", RunReceive};
+const CliCommand kReceive{"receive", "receive --port DEV -o OUT.rdf [--retries N] [--wait SECONDS]",
+                          RunReceive};
 
 int RunReceive(const Args& args) {
   LinkOptions options;

@@ -59,7 +59,7 @@ int RunSend(const Args& args) {
     return RunTransfer(machine, backend.get(), options.retries,
                        [&] { return machine.Press(templ->Image()); });
   });
-  state->port.Close();
+  CloseLinkPort(state->port);
   return sent ? kExitOk : kExitFailed;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 int RunTemplate(const Args& args);
 
-const CliCommand kTemplate{"template", "template --port DEV -o T.tpl [--retries N]", RunTemplate};
+const CliCommand kTemplate{
+    "template", "template --port DEV -o T.tpl [--retries N] [--wait SECONDS]", RunTemplate};
 
 int RunTemplate(const Args& args) {
   LinkOptions options;

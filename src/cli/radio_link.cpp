@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,19 @@
 #include "qtport/link_driver.h"
 
 namespace zq4::cli {
+
+namespace {
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+  gInterrupted = 1;
+}
+
+void CatchInterrupts(bool on) {
+  std::signal(SIGINT, on ? OnInterrupt : SIG_DFL);
+  std::signal(SIGTERM, on ? OnInterrupt : SIG_DFL);
+}
+}  // namespace
 
 bool TakeLinkOption(const Args& args, std::size_t& i, LinkOptions& options, std::string& problem) {
   const std::string& a = args[i];
@@ -80,12 +94,22 @@ void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerial
 bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
                   const std::string& portArgument) {
   ChooseLinkPort(port, backend, portArgument);
+  CatchInterrupts(true);
   Outcome opened = port.Open();
   if (!opened.ok && opened.messages.empty()) {
     PrintMessage(Message{port.Name() + ": Invalid or unsupported port.", link::kPortErrorCaption});
   }
   PrintMessages(opened.messages);
+  if (!opened.ok)
+    CloseLinkPort(port);
   return opened.ok;
+}
+
+void CloseLinkPort(link::CommPort& port) {
+  port.Close();
+  CatchInterrupts(false);
+  if (gInterrupted)
+    std::exit(kExitFailed);
 }
 
 namespace {
@@ -164,7 +188,16 @@ bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, i
   };
   qtport::LinkDriver driver(machine, backend, hooks);
   driverPtr = &driver;
+  // Ctrl+C and SIGTERM only set a flag; the transfer ends here, on the event loop.
+  QTimer interrupts;
+  QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
+    if (gInterrupted)
+      driver.Interrupt();
+  });
+  interrupts.start(20);
   driver.Start();
+  if (gInterrupted)
+    driver.Interrupt();
   if (press) {
     QTimer::singleShot(0, &loop, [&] { driver.Handle(press()); });
   }
@@ -180,6 +213,13 @@ int TakeReceiveArguments(const CliCommand& command, const Args& args, const char
     if (TakeLinkOption(args, i, options, problem)) {
       if (!problem.empty())
         return UsageError(command, problem);
+    } else if (args[i] == "--wait") {
+      char* end = nullptr;
+      const char* v = i + 1 < args.size() ? args[++i].c_str() : "";
+      long n = std::strtol(v, &end, 10);
+      if (!*v || *end != '\0' || n < 0 || n > 86400)
+        return UsageError(command, "--wait takes a number of seconds from 0 to 86400");
+      options.waitSeconds = static_cast<int>(n);
     } else if (args[i] == "-o" && i + 1 < args.size()) {
       out = args[++i];
     } else {
@@ -201,12 +241,14 @@ bool ReceiveNewDocument(ProgramState& state, const LinkOptions& options,
     return false;
   bool ok = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {
     link::CloneReceive machine(state.port, wc.Image());
+    machine.SetPatience(options.waitSeconds * (1000 / link::kTickMilliseconds),
+                        link::kQuietLimitTicks);
     machine.Start();
     if (!RunTransfer(machine, backend.get(), options.retries))
       return false;
     return !received || received();
   });
-  state.port.Close();
+  CloseLinkPort(state.port);
   return ok;
 }
 

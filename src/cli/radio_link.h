@@ -18,6 +18,7 @@ namespace zq4::cli {
 struct LinkOptions {
   std::string port;  // a device path or COMn
   int retries = 0;
+  int waitSeconds = 60;  // receive and template: the wait for the radio's first byte, 0 for ever
 };
 
 // Takes --port DEV and --retries N out of the arguments at `i`; true when args[i] was one of
@@ -30,17 +31,22 @@ void EnsureEventLoop();
 // Chooses the port of --port (a device path or COMn) on a QSerialPort backend; opens nothing.
 void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
                     const std::string& portArgument);
-// Chooses and opens the port of --port on a QSerialPort backend; prints its messages.
+// Chooses and opens the port of --port on a QSerialPort backend; prints its messages. From here
+// until CloseLinkPort, Ctrl+C and SIGTERM stop the transfer as Cancel does instead of killing
+// the tool, so the port (and its lock file) is always released.
 bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
                   const std::string& portArgument);
+// Closes the port; after an interruption the tool then exits 1.
+void CloseLinkPort(link::CommPort& port);
 
 // Runs a transfer until it ends. `press` (the send) starts it and starts it again after a
 // question whose answer left it idle, while retries last.
 bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
                  const std::function<link::LinkStep()>& press = nullptr);
 
-// The arguments of receive and template: --port DEV, -o OUT and --retries N (`outName` names OUT
-// in the usage error). kExitOk when all are there, else the usage error's status after printing it.
+// The arguments of receive and template: --port DEV, -o OUT, --retries N and --wait SECONDS
+// (`outName` names OUT in the usage error). kExitOk when all are there, else the usage error's
+// status after printing it.
 int TakeReceiveArguments(const CliCommand& command, const Args& args, const char* outName,
                          LinkOptions& options, std::string& out);
 

@@ -81,4 +81,11 @@ void LinkDriver::Cancel() {
   hooks_.finished(false);
 }
 
+void LinkDriver::Interrupt() {
+  if (ended_)
+    return;
+  machine_.Interrupt();
+  Cancel();
+}
+
 }  // namespace zq4::qtport

@@ -29,6 +29,8 @@ class LinkDriver : public QObject {
   // Does what a step returned (the send dialog passes the step of its Send button).
   void Handle(link::LinkStep step);
   void Cancel();
+  // Ctrl+C of the command-line tool: the machine's Interrupt(), then the end as for Cancel.
+  void Interrupt();
   bool Running() const { return !ended_; }
 
  private:

@@ -3,6 +3,8 @@
 #include <QSerialPortInfo>
 #include <cerrno>
 
+#include "qtport/device_claim.h"
+
 #ifdef Q_OS_LINUX
 #include <linux/serial.h>
 #include <sys/ioctl.h>
@@ -25,11 +27,42 @@ QtSerialBackend::QtSerialBackend() {
       readyRead_();
   });
   QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError e) {
-    // A USB adapter pulled out: the device is gone for good.
-    if (e == QSerialPort::ResourceError && port_.isOpen()) {
-      lost_ = true;  // the transfer notices at its next step
-    }
+    // A USB adapter pulled out, or the other end of a pseudo-terminal closed: the device is gone
+    // for good. A hung-up device keeps reporting readable and every read returns nothing, so
+    // a failed read is looked at closely.
+    if (e == QSerialPort::NoError || !port_.isOpen() || lost_)
+      return;
+    if (e == QSerialPort::ResourceError || HungUp())
+      Lose();
   });
+}
+
+bool QtSerialBackend::HungUp() const {
+#ifdef Q_OS_UNIX
+  return port_.isOpen() && DeviceHungUp(static_cast<int>(port_.handle()));
+#else
+  return false;
+#endif
+}
+
+void QtSerialBackend::Lose() {
+  lost_ = true;  // the transfer, or the next radio command, notices and says so
+  // The device is released at once (its read notifier off, its lock file removed), once the
+  // port's own notification that found it has returned.
+  QMetaObject::invokeMethod(
+      &port_,
+      [this] {
+        if (lost_)
+          ReleaseDevice();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtSerialBackend::ReleaseDevice() {
+  if (!port_.isOpen())
+    return;
+  port_.close();
+  port_.clearError();
 }
 
 QtSerialBackend::~QtSerialBackend() {
@@ -39,6 +72,20 @@ QtSerialBackend::~QtSerialBackend() {
 OpenStatus QtSerialBackend::open(const std::string& device) {
   close();
   lost_ = false;
+#ifdef Q_OS_UNIX
+  // A regular file, a FIFO or a socket is no serial port (and a FIFO could block the open);
+  // a device that another program has open, even without a lock file, is not taken from it.
+  switch (ClassifyDevice(device)) {
+    case DeviceKind::Missing:
+      return {OpenStatus::NoDevice, ENOENT};
+    case DeviceKind::NotSerial:
+      return {OpenStatus::NotSerial, ENOTTY};
+    case DeviceKind::Serial:
+      break;
+  }
+  if (OpenedByOtherProcess(device) || LockedByOtherProcess(device))
+    return {OpenStatus::InUse, EBUSY};
+#endif
   port_.setPortName(QString::fromStdString(device));
   port_.setBaudRate(QSerialPort::Baud9600);
   port_.setDataBits(QSerialPort::Data8);
@@ -65,9 +112,21 @@ OpenStatus QtSerialBackend::open(const std::string& device) {
       case QSerialPort::OpenError:
         return {OpenStatus::InUse, code};
       default:
+        // A character device that is not a terminal (/dev/null).
+        if (code == ENOTTY)
+          return {OpenStatus::NotSerial, code};
         return {OpenStatus::Other, code != 0 ? code : static_cast<int>(e)};
     }
   }
+#ifdef Q_OS_UNIX
+  // Held while open: the exclusive advisory lock (which the system drops when the process ends,
+  // however it ends) and the exclusive-use flag.
+  if (!ClaimDevice(static_cast<int>(port_.handle()))) {
+    port_.close();
+    port_.clearError();
+    return {OpenStatus::InUse, EBUSY};
+  }
+#endif
   // A device without modem lines (a pseudo-terminal) refuses DTR and RTS: that is no failure.
   port_.setDataTerminalReady(true);
   port_.setRequestToSend(true);
@@ -92,12 +151,17 @@ ReadResult QtSerialBackend::read(std::uint8_t* buf, std::size_t n) {
     return {0, ReadResult::Ok};
   qint64 got = port_.read(reinterpret_cast<char*>(buf), static_cast<qint64>(n));
   if (got < 0) {
-    if (lost_ || port_.error() == QSerialPort::ResourceError) {
-      lost_ = true;
+    if (lost_ || port_.error() == QSerialPort::ResourceError || HungUp()) {
+      Lose();
       return {0, ReadResult::DeviceLost};
     }
     port_.clearError();
     return {0, ReadResult::Failed};
+  }
+  // Nothing waiting: a device that hung up says so only when asked.
+  if (got == 0 && (lost_ || HungUp())) {
+    Lose();
+    return {0, ReadResult::DeviceLost};
   }
   return {static_cast<std::size_t>(got), ReadResult::Ok};
 }
@@ -106,17 +170,29 @@ std::size_t QtSerialBackend::write(const std::uint8_t* buf, std::size_t n) {
   if (lost_ || !port_.isOpen())
     return 0;
   qint64 put = port_.write(reinterpret_cast<const char*>(buf), static_cast<qint64>(n));
-  if (put < 0)
+  if (put < 0) {
+    if (HungUp())
+      Lose();
     return 0;
+  }
   // The write is synchronous: the bytes go to the driver now, not at the next event.
   port_.flush();
   if (port_.bytesToWrite() > 0)
     port_.waitForBytesWritten(1000);
+  if (!lost_ && HungUp())
+    Lose();
   return lost_ ? 0 : static_cast<std::size_t>(put);
 }
 
 bool QtSerialBackend::sendByte(std::uint8_t b) {
-  return write(&b, 1) == 1;
+  if (write(&b, 1) != 1)
+    return false;
+#ifdef Q_OS_UNIX
+  // The byte is on the line when this returns: an abort byte followed by the restart's purge
+  // of the transmit queue still reaches the radio.
+  DrainOutput(static_cast<int>(port_.handle()), 50);
+#endif
+  return !lost_;
 }
 
 void QtSerialBackend::ReadCounters(std::uint32_t* flags) {

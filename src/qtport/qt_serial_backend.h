@@ -30,6 +30,11 @@ class QtSerialBackend : public link::CommBackend {
   std::vector<link::PortDevice> enumerate() override;
 
  private:
+  // True when the open device reports a hang-up.
+  bool HungUp() const;
+  // The device is gone: marked lost, released as soon as the current notification returns.
+  void Lose();
+  void ReleaseDevice();
   // Takes the driver's error counters; with `flags`, adds the errors counted since the last look.
   void ReadCounters(std::uint32_t* flags);
 

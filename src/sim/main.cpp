@@ -144,10 +144,17 @@ void Wire::Deliver(Clock::time_point now) {
       InFlight b = *inFlight_;
       inFlight_.reset();
       if (b.fromProgram) {
+        // A sending radio hears only acknowledgements and the abort byte from the program.
+        if (options_.sending && b.byte == 0xFF)
+          std::fprintf(stderr, "zq4m-radio-sim: the program sent the abort byte\n");
         std::uint8_t onWire = radio_.OnWire(b.byte);
         if (std::optional<std::uint8_t> back = radio_.Echo(onWire))
           toProgram_.push_back(*back);
+        const RadioSim::Phase before = radio_.phase();
         radio_.Hear(onWire);
+        if (options_.sending && before == RadioSim::Phase::Header &&
+            radio_.phase() == RadioSim::Phase::Block0)
+          std::fprintf(stderr, "zq4m-radio-sim: the program acknowledged the header\n");
       } else {
         toProgram_.push_back(b.byte);
       }

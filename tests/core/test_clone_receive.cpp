@@ -76,6 +76,90 @@ TEST(CloneReceive, ARadioThatNeverStartsLeavesTheDialogWaiting) {
   EXPECT_TRUE(rig.cable->Transmitted().empty());
 }
 
+// The command-line tool's limits: how long it waits for the radio to begin, and how long a
+// silence may last once it has. Either ends in the "Receive Timeout" question; answered Cancel,
+// the abort byte goes out. Without limits (the desktop dialog) only Cancel ends a wait.
+TEST(CloneReceive, PatienceLimitsEndAWaitWithReceiveTimeout) {
+  struct Row {
+    const char* name;
+    long stopAfter;  // the radio's stop (-1 none, 0 never starts)
+    int startAfter;  // ticks before the radio's user starts it
+    int firstByte;   // limits in ticks
+    int quiet;
+    bool asks;                  // "Receive Timeout" comes
+    int minTicks;               // not before this tick
+    CloneReceive::State state;  // where it waited
+  };
+  const int full = static_cast<int>(kImageSize);
+  for (Row r : {
+           Row{"never starts", 0, 0, 200, 1000, true, 200, CloneReceive::State::WaitHeader},
+           Row{"never starts, no limit", 0, 0, 0, 0, false, 0, CloneReceive::State::WaitHeader},
+           Row{"starts within the wait", -1, 150, 200, 1000, false, 0,
+               CloneReceive::State::WaitHeader},
+           Row{"stops in the header", 4, 0, 200, 1000, true, 1000, CloneReceive::State::WaitHeader},
+           Row{"stops before the checksum", full, 0, 200, 1000, true, 1000,
+               CloneReceive::State::WaitChecksum},
+           Row{"stops before the checksum, no limit", full, 0, 0, 0, false, 0,
+               CloneReceive::State::WaitChecksum},
+       }) {
+    SCOPED_TRACE(r.name);
+    ReceiveRig rig;
+    rig.machine.SetPatience(r.firstByte, r.quiet);
+    rig.machine.Start();
+    rig.radio.Faults().stopAfter = r.stopAfter;
+    rig.radio.Start();
+    // A radio started late: nothing on the line for a while.
+    for (int i = 0; i < r.startAfter; ++i)
+      ASSERT_EQ(rig.machine.Tick().action, LinkAction::Continue);
+    auto run = Drive(rig.machine, rig, 20000);
+    if (!r.asks) {
+      if (r.stopAfter < 0) {
+        EXPECT_EQ(run.step.action, LinkAction::Succeeded);
+        EXPECT_EQ(rig.dest, rig.sent);
+      } else {
+        EXPECT_EQ(run.step.action, LinkAction::Continue);
+        EXPECT_EQ(rig.machine.state(), r.state);
+      }
+      continue;
+    }
+    ASSERT_EQ(run.step.action, LinkAction::Ask);
+    EXPECT_EQ(run.step.message.text, kReceiveTimeoutText);
+    EXPECT_EQ(run.step.message.buttons, Buttons::RetryCancel);
+    EXPECT_GT(run.ticks, r.minTicks);
+    EXPECT_LT(run.ticks, r.minTicks + 2000);
+    EXPECT_EQ(rig.machine.state(), r.state);
+    const std::size_t sentBefore = rig.cable->Transmitted().size();
+    EXPECT_EQ(rig.machine.Answer(Answer::Cancel).action, LinkAction::Failed);
+    ASSERT_EQ(rig.cable->Transmitted().size(), sentBefore + 1);
+    EXPECT_EQ(rig.cable->Transmitted().back(), kAbort);
+  }
+}
+
+// Ctrl+C of the command-line tool: the end of Cancel, plus the abort byte once the radio has
+// begun sending.
+TEST(CloneReceive, InterruptTellsARadioThatHasBegunToStop) {
+  struct Row {
+    int ticks;  // driven before the interrupt
+    bool abort;
+  };
+  for (Row r : {Row{0, false}, Row{50, true}, Row{300, true}}) {
+    SCOPED_TRACE(r.ticks);
+    ReceiveRig rig;
+    if (r.ticks > 0) {
+      ASSERT_EQ(Drive(rig.machine, rig, r.ticks).step.action, LinkAction::Continue);
+    }
+    const auto before = rig.cable->Transmitted();
+    rig.machine.Interrupt();
+    EXPECT_TRUE(rig.machine.Done());
+    auto after = rig.cable->Transmitted();
+    ASSERT_EQ(after.size(), before.size() + (r.abort ? 1 : 0));
+    if (r.abort) {
+      EXPECT_EQ(after.back(), kAbort);
+    }
+    EXPECT_EQ(rig.machine.Tick().action, LinkAction::Continue);  // nothing steps any more
+  }
+}
+
 TEST(CloneReceive, TimesOutOnThe26thTickWithoutData) {
   ReceiveRig rig(SimFaults{.stopAfter = 1000});
   auto run = Drive(rig.machine, rig, 2000);
@@ -164,11 +248,14 @@ TEST_P(ReceiveFailure, RetryWaitsForANewHeaderAndThenSucceeds) {
   RunUntilQuestion(c, rig, step);
   ASSERT_EQ(step.action, LinkAction::Ask);
   int purges = rig.cable->Purges(kPurgeReceive);
+  int transmitPurges = rig.cable->Purges(kPurgeTransmit);
   EXPECT_EQ(rig.machine.Answer(Answer::Retry).action, LinkAction::Continue);
   EXPECT_EQ(rig.machine.state(), CloneReceive::State::WaitHeader);
   EXPECT_EQ(rig.machine.Received(), 0);
   EXPECT_EQ(rig.machine.ProgressValue(), 0);
   EXPECT_EQ(rig.cable->Purges(kPurgeReceive), purges + 1);
+  // An abort byte sent before the question is not purged from the transmit queue by the restart.
+  EXPECT_EQ(rig.cable->Purges(kPurgeTransmit), transmitPurges + (c.abortBeforeQuestion ? 0 : 1));
   // The user starts the radio again, this time without trouble.
   rig.radio.Faults() = {};
   rig.radio.Start();

@@ -41,9 +41,12 @@ TEST(CommPortSetting, SavedChoiceAsLoaded) {
     const char* deviceAfter;
   };
   for (Row r :
-       {Row{"1", "/dev/ttyUSB0", 1, "/dev/ttyUSB0"}, Row{"12", "/dev/ttyS3", 12, "/dev/ttyS3"},
-        Row{" 7x", "/dev/ttyS6", 7, "/dev/ttyS6"}, Row{"-3", "/dev/ttyS0", 0, "/dev/ttyS0"},
-        Row{"abc", "/dev/ttyS0", 0, "/dev/ttyS0"}, Row{"", "", 0, ""},
+       {Row{"1", "/dev/ttyUSB0", 1, "/dev/ttyUSB0"}, Row{"9", "/dev/ttyS8", 9, "/dev/ttyS8"},
+        // Beyond COM9 no Setup Port entry could have chosen it: no port.
+        Row{"10", "/dev/ttyS3", 0, ""}, Row{"12", "/dev/ttyS3", 0, ""},
+        Row{"99999999999", "/dev/ttyS3", 0, ""}, Row{" 7x", "/dev/ttyS6", 7, "/dev/ttyS6"},
+        Row{"-3", "/dev/ttyS0", 0, "/dev/ttyS0"}, Row{"abc", "/dev/ttyS0", 0, "/dev/ttyS0"},
+        Row{"", "", 0, ""},
         // An old file with a number only: no port, not "the third device of today".
         Row{"3", "", 0, ""}}) {
     CommPort port;
@@ -63,6 +66,7 @@ TEST(CommPortOpen, FailuresNameThePortAndKeepItClosed) {
     const char* text;
   };
   for (Row r : {Row{{OpenStatus::NoDevice, 2}, "COM2 (/dev/ttyS1): Invalid or unsupported port."},
+                Row{{OpenStatus::NotSerial, 25}, "COM2 (/dev/ttyS1): Not a serial port."},
                 Row{{OpenStatus::InUse, 16}, "COM2 (/dev/ttyS1): Is already open."},
                 Row{{OpenStatus::PermissionDenied, 13},
                     "COM2 (/dev/ttyS1): Permission denied.\nAdd your user to the group that owns "

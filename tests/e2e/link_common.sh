@@ -61,3 +61,32 @@ b[7394] = 2
 open(sys.argv[1], "wb").write(bytes(b))
 PY
 }
+
+# holds_dev PID: true while process PID has the simulator's device open (a device removed under
+# it shows as "DEV (deleted)").
+holds_dev() {
+  local fd target
+  for fd in /proc/"$1"/fd/*; do
+    target=$(readlink "$fd" 2>/dev/null) || continue
+    [ "$target" = "$dev" ] || [ "$target" = "$dev (deleted)" ] && return 0
+  done
+  return 1
+}
+
+# wait_released PID: waits until process PID no longer holds the device (fails after 60 s).
+wait_released() {
+  for _ in $(seq 1200); do
+    holds_dev "$1" || return 0
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  fail "process $1 still holds $dev"
+}
+
+# A configuration folder for the desktop program: a configured user (no reminder, no defaults
+# question), so it starts straight into its main window.
+make_config() {
+  mkdir -p "$1"
+  printf '[ZQ-4M Programmer]\nDataDir=%s\nTemplateFile=%s/none.tpl\nUseDontAskDefaults=1\n' \
+    "$1" "$1" > "$1/Orvik.ini"
+}

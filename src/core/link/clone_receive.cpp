@@ -4,22 +4,49 @@ namespace zq4::link {
 
 void CloneReceive::Start() {
   Begin();
-  Restart();
+  Restart(kPurgeBoth);
 }
 
-void CloneReceive::Restart() {
+void CloneReceive::Restart(int purge) {
   state_ = State::WaitHeader;
   received_ = 0;
   blockFill_ = 0;
   blocks_ = 0;
+  quietTicks_ = 0;
+  heardRadio_ = false;
   // The link starts afresh: nothing old left in either queue, the bar back at 0.
-  port_.Purge(kPurgeBoth);
+  port_.Purge(purge);
   progress_ = 0;
+}
+
+std::size_t CloneReceive::Take(std::uint8_t* buf, std::size_t n) {
+  std::size_t got = port_.Read(buf, n);
+  if (got > 0) {
+    quietTicks_ = 0;
+    heardRadio_ = true;
+  }
+  return got;
+}
+
+bool CloneReceive::OutOfPatience() {
+  ++quietTicks_;
+  const int limit = heardRadio_ ? quietLimit_ : firstByteLimit_;
+  return limit > 0 && quietTicks_ > limit;
+}
+
+void CloneReceive::Interrupt() {
+  if (done_)
+    return;
+  if (heardRadio_)
+    port_.SendByte(kAbort);
+  Cancel();
 }
 
 LinkStep CloneReceive::Tick() {
   if (Halted())
     return LinkStep::Go();
+  if (OutOfPatience())
+    return Finish(Ask(Problem::Timeout, kReceiveTimeoutText));
   if (state_ == State::ReceiveBlocks) {
     if (timeout_ == 0)
       return Finish(Ask(Problem::Timeout, kReceiveTimeoutText));
@@ -45,7 +72,9 @@ LinkStep CloneReceive::Answer(zq4::Answer answer) {
   Problem problem = problem_;
   problem_ = Problem::None;
   if (answer == zq4::Answer::Retry) {
-    Restart();
+    // After an Acknowledge Error the transmit queue holds nothing but the abort byte sent before
+    // the question: it must reach the radio, so only what came in is cleared.
+    Restart(problem == Problem::AckError ? kPurgeReceive : kPurgeBoth);
     return Finish(LinkStep::Go());
   }
   // The radio is told to stop where it may still be sending.
@@ -57,7 +86,7 @@ LinkStep CloneReceive::Answer(zq4::Answer answer) {
 LinkStep CloneReceive::Step() {
   switch (state_) {
     case State::WaitHeader: {
-      std::size_t n = port_.Read(&image_[received_], 1);
+      std::size_t n = Take(&image_[received_], 1);
       if (n == 1 && image_[0] == kHeaderFirstByte) {
         // Anything before the first 0x0A is overwritten by the next byte.
         if (++received_ == static_cast<int>(kCloneHeaderSize)) {
@@ -70,7 +99,7 @@ LinkStep CloneReceive::Step() {
     }
     case State::WaitAckEcho: {
       std::uint8_t echo = 0;
-      if (port_.Read(&echo, 1) == 0)
+      if (Take(&echo, 1) == 0)
         return LineErrorTest();
       if (echo == kAck) {
         state_ = State::ReceiveBlocks;
@@ -85,7 +114,7 @@ LinkStep CloneReceive::Step() {
     }
     case State::ReceiveBlocks: {
       std::size_t n =
-          port_.Read(&image_[received_], kCloneBlockSize - static_cast<std::size_t>(blockFill_));
+          Take(&image_[received_], kCloneBlockSize - static_cast<std::size_t>(blockFill_));
       // Only data re-arms the time-out and moves the bar; an empty read just waits.
       if (n > 0) {
         blockFill_ += static_cast<int>(n);
@@ -109,7 +138,7 @@ LinkStep CloneReceive::Step() {
     }
     case State::WaitChecksum: {
       std::uint8_t checksum = 0;
-      if (port_.Read(&checksum, 1) == 0)
+      if (Take(&checksum, 1) == 0)
         return LineErrorTest();
       if (checksum == ImageChecksum(image_)) {
         port_.SendByte(kAck);

@@ -35,6 +35,7 @@ class CloneTransfer : public LinkMachine {
     if (port_.DeviceLost() && step.action != LinkAction::Succeeded) {
       problem_ = Problem::None;
       step = LinkStep::Failure(port_.LostMessage());
+      port_.ForgetLoss();  // said once
     }
     if (step.action == LinkAction::Succeeded || step.action == LinkAction::Failed)
       done_ = true;

@@ -23,7 +23,7 @@ inline constexpr std::uint32_t kErrorParity = 4;
 inline constexpr std::uint32_t kErrorQueueOverflow = 8;
 
 struct OpenStatus {
-  enum Kind { Opened, NoDevice, PermissionDenied, InUse, Other };
+  enum Kind { Opened, NoDevice, NotSerial, PermissionDenied, InUse, Other };
   Kind kind = Opened;
   int code = 0;                // the system's error number for Other
   bool notifyRefused = false;  // opened, but receive notifications cannot be delivered

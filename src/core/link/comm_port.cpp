@@ -36,8 +36,10 @@ void CommPort::LoadSetting(std::string_view com, std::string_view comDevice,
   device_ = number_ > 0 ? ComName(number_) : std::string();
 #else
   device_ = std::string(comDevice);
-  if (device_.empty())
+  if (device_.empty() || number_ > kMaxPortNumber) {
     number_ = 0;
+    device_.clear();
+  }
 #endif
   if (!overrideDevice.empty()) {
     device_ = std::string(overrideDevice);
@@ -87,6 +89,8 @@ Outcome CommPort::Open() {
       break;
     case OpenStatus::NoDevice:
       return failure(Name() + ": Invalid or unsupported port.");
+    case OpenStatus::NotSerial:
+      return failure(Name() + ": Not a serial port.");
     case OpenStatus::InUse:
       return failure(Name() + ": Is already open.");
     case OpenStatus::PermissionDenied:
@@ -118,6 +122,11 @@ void CommPort::Close() {
     return;
   open_ = false;
   backend_->close();
+}
+
+bool CommPort::DeviceLost() {
+  CheckLost();
+  return lost_;
 }
 
 void CommPort::CheckLost() {

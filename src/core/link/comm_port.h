@@ -35,8 +35,8 @@ class CommPort {
 
   // Takes the saved choice: "Com" (converted like atoi, negative becomes 0) and "ComDevice".
   // Without a device a number means no port here, because the n-th device of today need not be
-  // the one chosen then. A non-empty override (the ZQ4M_PORT environment variable) replaces the
-  // device and makes it COM1.
+  // the one chosen then; so does a number above COM9, which no Setup Port entry can give. A
+  // non-empty override (the ZQ4M_PORT environment variable) replaces the device and makes it COM1.
   void LoadSetting(std::string_view com, std::string_view comDevice,
                    std::string_view overrideDevice = {});
   // The choice of the Setup Port dialog; does not open anything.
@@ -69,9 +69,12 @@ class CommPort {
 
   // Messages the port produced on the way (read errors), to show before anything else.
   std::vector<Message> TakeNotices();
-  // True after the device vanished under an open port; the port has been closed then.
-  bool DeviceLost() const { return lost_; }
+  // True after the device vanished under an open port (a hang-up, an end of file, a pulled USB
+  // adapter); the port has been closed then.
+  bool DeviceLost();
   Message LostMessage() const;
+  // The loss has been reported: the port is merely closed from now on.
+  void ForgetLoss() { lost_ = false; }
 
  private:
   void CheckLost();

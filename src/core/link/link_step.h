@@ -59,7 +59,9 @@ class LinkMachine {
   virtual LinkStep Notify() = 0;                    // bytes arrived
   virtual LinkStep Answer(zq4::Answer answer) = 0;  // the answer to the last question
   virtual void Cancel() = 0;                        // Cancel or the close box; sends nothing
-  virtual long ProgressValue() const = 0;           // what the bar shows
+  // Ctrl+C of the command-line tool: Cancel, and whatever the radio must be told on the way.
+  virtual void Interrupt() { Cancel(); }
+  virtual long ProgressValue() const = 0;  // what the bar shows
 };
 
 // The nearest whole percent of value/total, at most 100.

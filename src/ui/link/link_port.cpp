@@ -1,5 +1,13 @@
 #include "ui/link/link_port.h"
 
+#include <QSocketNotifier>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "core/link/port_setup.h"
 #include "qtport/qt_serial_backend.h"
 #include "ui/app/app_state.h"
@@ -24,7 +32,42 @@ link::CommPort& Port() {
   return port;
 }
 
-const StartupStepRegistration kOpen{StartupStep::OpenPort, &OpenPortAtStart};
+#ifdef Q_OS_UNIX
+// Ctrl+C and SIGTERM would end the program with the port open and its lock file left behind:
+// the signal only wakes the event loop, which closes the port and then lets the signal end the
+// program as it would have.
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int sig) {
+  unsigned char b = static_cast<unsigned char>(sig);
+  [[maybe_unused]] ssize_t n = ::write(gSignalPipe[1], &b, 1);
+}
+
+void CloseThePortOnEndSignals() {
+  if (gSignalPipe[0] >= 0 || ::pipe(gSignalPipe) != 0)
+    return;
+  for (int fd : gSignalPipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read);  // for the run
+  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    unsigned char sig = 0;
+    if (::read(gSignalPipe[0], &sig, 1) != 1)
+      return;
+    App().port.Close();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+  });
+  std::signal(SIGINT, OnEndSignal);
+  std::signal(SIGTERM, OnEndSignal);
+}
+#else
+void CloseThePortOnEndSignals() {}
+#endif
+
+const StartupStepRegistration kOpen{StartupStep::OpenPort, [](QWidget* mainWindow) {
+                                      CloseThePortOnEndSignals();
+                                      OpenPortAtStart(mainWindow);
+                                    }};
 const StartupStepRegistration kClose{StartupStep::ClosePort, [](QWidget*) { Port().Close(); }};
 }  // namespace
 
@@ -59,8 +102,15 @@ bool RunSetupPort(QWidget* owner) {
 }
 
 bool EnsurePortOpen(QWidget* owner) {
-  if (Port().IsOpen())
+  link::CommPort& port = Port();
+  if (port.IsOpen() && !port.DeviceLost())
     return true;
+  // A device that vanished while no transfer ran is reported now, once; then the port is
+  // chosen again as for a closed one.
+  if (port.DeviceLost()) {
+    ShowMessage(owner, port.LostMessage());
+    port.ForgetLoss();
+  }
   return RunSetupPort(owner);
 }
 
