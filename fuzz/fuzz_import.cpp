@@ -1,16 +1,18 @@
-// The import reader on any text under any reading options and field map: header matching, the
-// sample fields, the record parser with its completion, the selection list and storing every
-// listed record into a document.
+// The import reader on any text under any reading options and field map: the list's text form
+// (byte-order marks, UTF-16), header matching, the sample fields, the record parser with its
+// completion, the selection list and storing every listed record into a document.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <string>
 
+#include "core/common/radio_text.h"
 #include "core/document/new_document.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
 #include "core/exchange/import_run.h"
+#include "core/exchange/list_encoding.h"
 #include "core/model/image_map.h"
 #include "core/model/radio_data_file.h"
 
@@ -41,9 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t b = data[3 + (d - 1) % 5];
     map[d] = (d & 1) ? b & 15 : b >> 4;
   }
+  const std::string_view raw(reinterpret_cast<const char*>(data + 8), size - 8);
+  // Every radio text comes back from its UTF-8 form.
+  Check(Utf8ToRadioText(RadioTextToUtf8(raw)) == raw, "radio text lost in UTF-8");
   ImportFile file;
   file.title = options.title;
-  file.text.assign(reinterpret_cast<const char*>(data + 8), size - 8);
+  file.text.assign(raw);
+  DecodeListText(file.text);  // as opening the file does
+  {
+    // The list decoder gives the same text whatever pieces it is fed in.
+    ListTextDecoder decoder;
+    std::string pieces;
+    const std::size_t cut = raw.empty() ? 0 : data[7] % (raw.size() + 1);
+    decoder.Feed(raw.substr(0, cut), pieces);
+    decoder.Feed(raw.substr(cut), pieces);
+    decoder.Finish(pieces);
+    Check(pieces == file.text, "the list decoder depends on its pieces");
+  }
   file.lineCount = CountLines(file.text);
 
   ImportMapping mapping;
