@@ -139,6 +139,22 @@ class TestResources : public QObject {
              folder[expected]);
   }
 
+  void bundleHoldsTheProgramIconInEveryThemeSize() {
+    QVERIFY(ProgramIcon().isNull());
+    QVERIFY(LoadResourceBundle());
+    const QIcon icon = ProgramIcon();
+    QList<QSize> sizes;
+    for (int s : {16, 22, 24, 32, 48, 64, 128, 256}) sizes << QSize(s, s);
+    QList<QSize> held = icon.availableSizes();
+    std::sort(held.begin(), held.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(held, sizes);
+    const QImage small = icon.pixmap(QSize(16, 16)).toImage();
+    const QImage big = icon.pixmap(QSize(256, 256)).toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QVERIFY(big.pixelColor(128, 128).alpha() > 0);  // the radio's body covers the middle
+    QVERIFY(big.pixelColor(2, 128).alpha() == 0);   // beside it the icon is transparent
+  }
+
   void helpPagesComeFromTheResourceFolder() {
     QTemporaryDir dir;
     SetResourceFolder(dir.path());

@@ -58,6 +58,9 @@ class TestResourcesAtStartup : public QObject {
     QVERIFY(DisplayFontAdded());
     QCOMPARE(QFontInfo(RadioDisplayFont()).family(), QStringLiteral("ZQ4"));
     QVERIFY(!ChannelPicture(0).isNull());
+    // The windows carry the program's icon, in the icon theme's sizes.
+    QCOMPARE(TheMainWindow()->windowIcon().availableSizes().size(), 8);
+    QVERIFY(!TheMainWindow()->windowIcon().pixmap(QSize(32, 32)).isNull());
 
     // Search for Help on... opens the index with an empty search field beside the contents.
     TheMainWindow()->CommandAction(146)->trigger();
@@ -84,6 +87,7 @@ class TestResourcesAtStartup : public QObject {
     StopProgram();
     QVERIFY(!DisplayFontAdded());
     QVERIFY(!ResourceBundleLoaded());
+    QVERIFY(QApplication::windowIcon().isNull());
     QVERIFY(test::Messages().empty());
   }
 

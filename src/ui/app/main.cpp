@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(zq4::kProgramTitle));
+  QApplication::setDesktopFileName(QStringLiteral("zq4m"));  // the desktop entry zq4m.desktop
   QApplication::setQuitOnLastWindowClosed(false);  // the program ends with its main window
   // The arguments as the system gave them (QApplication has taken its own options out of argv):
   // file names are bytes in the system's file-name encoding, not necessarily UTF-8.

@@ -160,6 +160,15 @@ QPixmap SymbolPicture(int n) {
   return BundlePixmap(QStringLiteral("symbol%1").arg(n));
 }
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  if (!ResourceBundleLoaded())
+    return icon;
+  const QDir sizes(QString::fromLatin1(kBundleRoot) + QStringLiteral("Icon"));
+  for (const QString& size : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(size));
+  return icon;
+}
+
 QString RadioToQString(std::string_view radioBytes) {
   QString out;
   out.reserve(static_cast<qsizetype>(radioBytes.size()));

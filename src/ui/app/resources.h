@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <string>
@@ -57,6 +58,9 @@ void UseRadioFont(QWidget* widget);
 QString ChannelPictureName(int n);
 QPixmap ChannelPicture(int n);
 QPixmap SymbolPicture(int n);
+// The program's icon "Icon" from the bundle, in every size the bundle holds (the icon theme's
+// sizes, 16 to 256 pixels); a null icon when the bundle is not loaded.
+QIcon ProgramIcon();
 
 // Radio bytes <-> widget text: printable codes as Latin-1, control codes as U+E000 + code.
 QString RadioToQString(std::string_view radioBytes);

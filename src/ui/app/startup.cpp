@@ -191,6 +191,7 @@ std::optional<int> StartProgram(const std::vector<std::string>& args) {
     Instance().Close();
     return 0;
   }
+  QApplication::setWindowIcon(ProgramIcon());
   window->show();
   RunSteps(StartupStep::OpenPort, window);
 
@@ -209,6 +210,7 @@ std::optional<int> StartProgram(const std::vector<std::string>& args) {
 void StopProgram() {
   RunSteps(StartupStep::ClosePort, WindowHolder().get());
   RemoveDisplayFont();
+  QApplication::setWindowIcon(QIcon());  // its pictures live in the bundle
   ReleaseResourceBundle();
   WindowHolder().reset();
   Instance().Close();
