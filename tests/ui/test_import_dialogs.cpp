@@ -18,6 +18,7 @@
 #include "core/document/new_document.h"
 #include "core/document/settings.h"
 #include "core/exchange/export_csv.h"
+#include "core/exchange/export_multi_radio.h"
 #include "core/exchange/import_run.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_summaries.h"
@@ -393,6 +394,75 @@ class TestImportDialogs : public QObject {
     QCOMPARE(App().document.U32(SummaryOffset(App().document, 12) + 2), 44650000u);
   }
 
+  void aRecognisedLayoutGoesStraightToTheSelection() {
+    const QString list = WriteFile(
+        dir_, "club.csv",
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n"
+        "1,RPT,146.94,-,0.600000,Tone,131.8,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,Hill,,,,\n"
+        "2,FAR,1282.5,-,20.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n"
+        "3,CODED,446.5,+,5.000000,DTCS,88.5,88.5,172,NN,172,Tone->Tone,FM,5.00,S,0.5W,,,,,\n");
+    OnDialog([&](QWidget* d) {
+      auto* label = d->findChild<QLabel*>("recognisedLayout");
+      auto* byHand = d->findChild<QPushButton*>("mapByHand");
+      QVERIFY(label && byHand);
+      QVERIFY(!label->isVisible() && !byHand->isVisible());
+      test::ScriptFiles({list});
+      test::ClickControl(d, id::kBrowse);
+      QVERIFY(label->isVisible() && byHand->isVisible());
+      QCOMPARE(label->text(), QString("Recognised layout: multi-radio list, 3 channels"));
+      test::ClickControl(d, 1);
+    });
+    // No mapping dialog: the selection comes next, the refused row marked and not selectable.
+    OnDialog([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Import Data - club.csv"));
+      QCOMPARE(LabelText(d, id::kInList), QString("2"));
+      auto* list = Control<QListView>(d, id::kSelectionList);
+      QCOMPARE(list->model()->rowCount(), 3);
+      QCOMPARE(list->model()->index(0, 0).data().toString(),
+               QString("146.9400\t-\t0.6000\tTone\t131.8\tRPT\tHill"));
+      const QModelIndex far = list->model()->index(1, 0);
+      QCOMPARE(far.data().toString(),
+               QString("1282.5000\t-\t20.0000\t\t\tFAR\t\treceive frequency 1282.5000 MHz is "
+                       "outside the radio's coverage"));
+      QVERIFY(!(far.flags() & Qt::ItemIsSelectable));
+      QCOMPARE(far.data(Qt::ToolTipRole).toString(),
+               QString("Not stored: receive frequency 1282.5000 MHz is outside the radio's "
+                       "coverage"));
+      QCOMPARE(list->model()->index(2, 0).data().toString(),
+               QString("446.5000\t+\t5.0000\tDCS\tD172\tCODED\t"));
+      test::ClickControl(d, id::kSelectAll);
+      QCOMPARE(LabelText(d, id::kSelected), QString("2"));
+      Control<QLineEdit>(d, id::kStartingMemory)->setText("20");
+      test::ClickControl(d, 1);
+    });
+    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(App().doc.changed);
+    QCOMPARE(GetChannelName(App().document, 20), std::string("RPT     "));
+    QCOMPARE(GetChannelName(App().document, 21), std::string("CODED   "));
+    QVERIFY(!IsChannelUsed(App().document, 22));
+    auto record = *ReadChannelRecord(App().document, 21);
+    QCOMPARE(record.ToneMode(), int(kToneDcs));
+    QCOMPARE(record.Power(), int(kLow1));
+
+    // "Map fields by hand..." opens the mapping as for any other list.
+    const RadioDataFile before = App().document;
+    OnDialog([&](QWidget* d) {
+      test::ScriptFiles({list});
+      test::ClickControl(d, id::kBrowse);
+      d->findChild<QPushButton*>("mapByHand")->click();
+    });
+    OnDialog([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Import Data - club.csv"));
+      QVERIFY(Control<QListWidget>(d, id::kImportFields) != nullptr);
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(App().document == before);
+  }
+
   void importCommandWithAMissingFile() {
     const QString gone = dir_.filePath("gone.csv");
     OnDialog([&](QWidget* d) {
@@ -418,8 +488,9 @@ class TestImportDialogs : public QObject {
     const auto& request = test::FileDialogs().at(0);
     QCOMPARE(request.kind, seam::FileDialogKind::Save);
     QCOMPARE(request.request.title, QString("Export Radio File"));
-    QCOMPARE(request.request.filters.size(), size_t(1));
+    QCOMPARE(request.request.filters.size(), size_t(2));
     QCOMPARE(request.request.filters[0].name, QString("Comma delimited (*.csv)"));
+    QCOMPARE(request.request.filters[1].name, QString("Multi-radio layout, 21 columns (*.csv)"));
     QCOMPARE(request.request.defaultExtension, QString("csv"));
     QCOMPARE(request.request.folder, dir_.path());
     QCOMPARE(request.request.fileName, QString());
@@ -439,6 +510,15 @@ class TestImportDialogs : public QObject {
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0], StopMessage("Cannot create file:\n" + out.toStdString()));
     QVERIFY(written.size() > 0);  // the earlier file is still there
+
+    // The second filter writes the multi-radio layout.
+    const QString other = dir_.filePath("other.csv");
+    test::ScriptFileFilter(1);
+    test::ScriptFiles({other});
+    QVERIFY(RunCommand(150, nullptr));
+    QFile multi(other);
+    QVERIFY(multi.open(QIODevice::ReadOnly));
+    QCOMPARE(multi.readAll().toStdString(), ExportMultiRadioText(rebuilt));
   }
 };
 

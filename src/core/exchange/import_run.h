@@ -56,6 +56,7 @@ struct ImportSelection {
   // (an empty text for a row it can store), and the file line each record starts on.
   std::vector<std::string> refusals;
   std::vector<std::size_t> lineNumbers;
+  bool layout = false;  // the lines are those of a known layout (LayoutListLine)
 
   bool Refused(std::size_t i) const { return i < refusals.size() && !refusals[i].empty(); }
 };

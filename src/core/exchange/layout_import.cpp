@@ -41,6 +41,7 @@ std::string RecognisedLayoutText(const RecognisedList& list) {
 Outcome BuildLayoutSelection(const ImportFile& file, const RecognisedList& list,
                              const RadioDataFile& workingCopy, ImportSelection& selection) {
   selection = ImportSelection{};
+  selection.layout = true;
   try {
     ForEachRow(file, list.match, [&](ChannelRow row, std::size_t line) {
       if (!row.channel)

@@ -29,7 +29,8 @@ std::optional<RecognisedList> RecogniseImportFile(
 std::string RecognisedLayoutText(const RecognisedList& list);
 
 // Every channel row after the header row, in file order, with its list line (LayoutListLine),
-// its file line and, for a row the radio in `workingCopy` cannot store, the reason. Failure:
+// its file line and, for a row the radio in `workingCopy` cannot store, the reason; `layout` is
+// set. Failure:
 // "Out of Memory", caption "ERROR".
 Outcome BuildLayoutSelection(const ImportFile& file, const RecognisedList& list,
                              const RadioDataFile& workingCopy, ImportSelection& selection);

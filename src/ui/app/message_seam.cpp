@@ -138,10 +138,13 @@ QString ExistingFolder(const QString& folder) {
 std::optional<FileDialogResult> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                               seam::FileDialogKind kind) {
   if (const auto& hook = FileDialogHookSlot()) {
-    if (auto answer = hook(kind, request)) {
+    std::size_t filter = 0;
+    if (auto answer = hook(kind, request, filter)) {
       if (!*answer)
         return std::nullopt;
-      return Finish(**answer, request);
+      FileDialogResult result = Finish(**answer, request);
+      result.filter = filter < request.filters.size() ? filter : 0;
+      return result;
     }
   }
   QFileDialog dialog(owner, request.title);
@@ -162,7 +165,10 @@ std::optional<FileDialogResult> RunFileDialog(QWidget* owner, const FileDialogRe
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
-  return Finish(dialog.selectedFiles().front(), request);
+  FileDialogResult result = Finish(dialog.selectedFiles().front(), request);
+  const qsizetype filter = QtFilters(request).indexOf(dialog.selectedNameFilter());
+  result.filter = filter > 0 ? static_cast<std::size_t>(filter) : 0;
+  return result;
 }
 
 }  // namespace

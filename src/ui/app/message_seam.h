@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -41,8 +42,9 @@ struct FileDialogRequest {
 };
 
 struct FileDialogResult {
-  QString path;       // full path of the chosen file
-  QString fileTitle;  // its file-name part
+  QString path;            // full path of the chosen file
+  QString fileTitle;       // its file-name part
+  std::size_t filter = 0;  // the filter the user had chosen (index into the request's filters)
 };
 
 // Open dialog: the chosen file must exist. Empty when the user cancels.
@@ -58,8 +60,9 @@ enum class FileDialogKind { Open, Save };
 using MessageHook = std::function<std::optional<Answer>(QWidget* owner, const Message&)>;
 using BeepHook = std::function<void()>;
 // The outer optional: whether the hook answered; the inner one: the file chosen or a cancel.
-using FileDialogHook =
-    std::function<std::optional<std::optional<QString>>(FileDialogKind, const FileDialogRequest&)>;
+// A hook may set `filter` to the filter its answer was chosen with (it starts at 0, the first).
+using FileDialogHook = std::function<std::optional<std::optional<QString>>(
+    FileDialogKind, const FileDialogRequest&, std::size_t& filter)>;
 void SetMessageHook(MessageHook hook);
 void SetBeepHook(BeepHook hook);
 void SetFileDialogHook(FileDialogHook hook);

@@ -5,6 +5,7 @@
 #include "core/document/atomic_file.h"
 #include "core/document/working_copy.h"
 #include "core/exchange/export_csv.h"
+#include "core/exchange/export_multi_radio.h"
 #include "core/model/channel_summaries.h"
 #include "ui/app/app_state.h"
 #include "ui/app/message_seam.h"
@@ -15,7 +16,9 @@ namespace zq4 {
 bool ExportCsv(QWidget* owner, ProgramState& state, const RadioDataFile& file) {
   FileDialogRequest request;
   request.title = QObject::tr("Export Radio File");
-  request.filters = {{QObject::tr("Comma delimited (*.csv)"), "*.csv"}};
+  // The program's own list, or the multi-radio layout that other programmers read.
+  request.filters = {{QObject::tr("Comma delimited (*.csv)"), "*.csv"},
+                     {QObject::tr("Multi-radio layout, 21 columns (*.csv)"), "*.csv"}};
   request.defaultExtension = "csv";
   request.folder = QString::fromStdString(state.doc.dataDir);
   request.fileName = QString::fromStdString(state.lastExportName);
@@ -24,7 +27,8 @@ bool ExportCsv(QWidget* owner, ProgramState& state, const RadioDataFile& file) {
   if (!chosen)
     return false;
   state.lastExportName = chosen->fileTitle.toStdString();
-  Outcome written = WriteFileAtomically(chosen->path.toStdString(), ExportCsvText(file));
+  const std::string text = chosen->filter == 1 ? ExportMultiRadioText(file) : ExportCsvText(file);
+  Outcome written = WriteFileAtomically(chosen->path.toStdString(), text);
   ShowMessages(owner, written.messages);
   return written.ok;
 }

@@ -1,11 +1,12 @@
-// "&Import..." (149): the Import dialog, then the mapping and the selection dialogs over the
-// chosen file, on the WorkingCopy; the document takes the result and is marked changed when
-// channels were written.
+// "&Import..." (149): the Import dialog, then the mapping (unless the file is a list in a known
+// layout) and the selection dialogs over the chosen file, on the WorkingCopy; the document takes
+// the result and is marked changed when channels were written.
 #include <QWidget>
 #include <memory>
 
 #include "core/document/working_copy.h"
 #include "core/exchange/import_run.h"
+#include "core/exchange/layout_import.h"
 #include "ui/app/app_state.h"
 #include "ui/app/message_seam.h"
 #include "ui/exchange/import_dialog.h"
@@ -20,18 +21,28 @@ namespace {
 // The three dialogs on `workingCopy`; true when channels were written.
 bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy) {
   ImportOptions options;
-  if (DlgProcImport(owner, state.settings, options) != 0)
+  bool mapByHand = false;
+  if (DlgProcImport(owner, state.settings, options, &mapByHand) != 0)
     return false;
   ImportFile file;
   Outcome opened = OpenImportFile(options, file);
   ShowMessages(owner, opened.messages);
   if (!opened.ok)
     return false;
-  FieldMap map;
-  if (DlgProcImportList(owner, file, options, map) != 0)
-    return false;
+  // A list in a known layout goes straight to the selection; any other through the mapping.
+  std::optional<RecognisedList> recognised;
+  if (!mapByHand)
+    recognised = RecogniseImportFile(file);
   ImportSelection selection;
-  Outcome built = BuildImportSelection(file, options, map, workingCopy, selection);
+  Outcome built;
+  if (recognised) {
+    built = BuildLayoutSelection(file, *recognised, workingCopy, selection);
+  } else {
+    FieldMap map;
+    if (DlgProcImportList(owner, file, options, map) != 0)
+      return false;
+    built = BuildImportSelection(file, options, map, workingCopy, selection);
+  }
   ShowMessages(owner, built.messages);
   if (!built.ok)
     return false;  // the record table could not be made

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 
 #include "core/document/settings.h"
 #include "core/exchange/import_run.h"
+#include "core/exchange/layout_import.h"
 #include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
@@ -28,8 +30,9 @@ namespace id = exchange_id;
 
 class ImportDialog : public QDialog {
  public:
-  ImportDialog(QWidget* owner, const ProgramSettings& settings, ImportOptions& options)
-      : QDialog(owner), settings_(settings), options_(options) {
+  ImportDialog(QWidget* owner, const ProgramSettings& settings, ImportOptions& options,
+               bool& mapByHand)
+      : QDialog(owner), settings_(settings), options_(options), mapByHand_(mapByHand) {
     setWindowTitle(tr("Import"));
     filename_ = new QLineEdit(this);
     filename_->setReadOnly(true);  // the file used is always the one chosen with Browse
@@ -71,10 +74,28 @@ class ImportDialog : public QDialog {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { OpenHelpContext(this, kHelpImport); });
 
+    // A list in a known layout needs no mapping: the dialog says so and Begin goes straight to
+    // the selection; the mapping stays one click away.
+    recognised_ = new QLabel(this);
+    recognised_->setObjectName("recognisedLayout");
+    recognised_->hide();
+    mapByHandButton_ = new QPushButton(tr("Map fields by hand..."), this);
+    mapByHandButton_->setObjectName("mapByHand");
+    mapByHandButton_->setAutoDefault(false);
+    mapByHandButton_->hide();
+    connect(mapByHandButton_, &QPushButton::clicked, this, [this] {
+      mapByHand_ = true;
+      Begin();
+    });
+    auto* recognisedRow = new QHBoxLayout;
+    recognisedRow->addWidget(recognised_, 1);
+    recognisedRow->addWidget(mapByHandButton_);
+
     auto* layout = new QVBoxLayout(this);
     auto* fileForm = new QFormLayout;
     fileForm->addRow(tr("Filename"), fileRow);
     layout->addLayout(fileForm);
+    layout->addLayout(recognisedRow);
     layout->addWidget(headers_);
     auto* middle = new QHBoxLayout;
     middle->addWidget(kind);
@@ -110,6 +131,21 @@ class ImportDialog : public QDialog {
     filename_->setText(QDir::toNativeSeparators(path_));
     WriteImportDir(settings_,
                    QDir::toNativeSeparators(QFileInfo(path_).absolutePath()).toStdString());
+    ShowLayout();
+  }
+
+  // Whether the chosen file's header row names a known layout.
+  void ShowLayout() {
+    ImportOptions probe;
+    probe.path = path_.toStdString();
+    probe.title = title_.toStdString();
+    ImportFile file;
+    std::optional<RecognisedList> list;
+    if (OpenImportFile(probe, file).ok)  // a file that cannot be read is reported at Begin
+      list = RecogniseImportFile(file);
+    recognised_->setText(list ? QString::fromStdString(RecognisedLayoutText(*list)) : QString());
+    recognised_->setVisible(list.has_value());
+    mapByHandButton_->setVisible(list.has_value());
   }
 
   static int Separator(const QLineEdit* edit) {
@@ -122,6 +158,7 @@ class ImportDialog : public QDialog {
 
   void Begin() {
     if (path_.isEmpty()) {
+      mapByHand_ = false;
       ShowMessage(this, NoFileSelectedMessage());
       return;
     }
@@ -136,6 +173,9 @@ class ImportDialog : public QDialog {
 
   const ProgramSettings& settings_;
   ImportOptions& options_;
+  bool& mapByHand_;
+  QLabel* recognised_;
+  QPushButton* mapByHandButton_;
   QString path_, title_;
   QLineEdit* filename_;
   QCheckBox* headers_;
@@ -147,9 +187,14 @@ class ImportDialog : public QDialog {
 
 }  // namespace
 
-int DlgProcImport(QWidget* owner, const ProgramSettings& settings, ImportOptions& options) {
-  ImportDialog dialog(owner, settings, options);
-  return dialog.exec() == QDialog::Accepted ? 0 : -1;
+int DlgProcImport(QWidget* owner, const ProgramSettings& settings, ImportOptions& options,
+                  bool* mapByHand) {
+  bool byHand = false;
+  ImportDialog dialog(owner, settings, options, byHand);
+  const int result = dialog.exec() == QDialog::Accepted ? 0 : -1;
+  if (mapByHand)
+    *mapByHand = result == 0 && byHand;
+  return result;
 }
 
 }  // namespace zq4

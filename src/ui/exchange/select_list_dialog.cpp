@@ -1,7 +1,9 @@
 #include "ui/exchange/select_list_dialog.h"
 
 #include <QAbstractListModel>
+#include <QBrush>
 #include <QCheckBox>
+#include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,6 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/model/channel_ops.h"
 #include "core/model/channel_slots.h"
@@ -35,6 +39,42 @@ namespace id = exchange_id;
 // Tab stops of the list lines in dialog units: frequency, duplex at 30, tone at 40, name at 72,
 // location at 112 (and two spare stops).
 constexpr std::array<int, 6> kTabStops = {30, 40, 72, 112, 135, 150};
+// The lines of a list in a known layout: frequency, duplex at 30, shift or transmit frequency at
+// 38, tone mode at 72, tone or DCS at 94, name at 116, comment at 150, and why a row cannot be
+// stored at 240.
+constexpr std::array<int, 7> kLayoutTabStops = {30, 38, 72, 94, 116, 150, 240};
+
+struct CaptionWord {
+  int dialogUnits;
+  const char* word;
+};
+constexpr std::array<CaptionWord, 4> kCaption = {
+    {{0, "RX Freq"}, {40, "Tone"}, {72, "Name"}, {112, "Location"}}};
+constexpr std::array<CaptionWord, 7> kLayoutCaption = {{{0, "RX Freq"},
+                                                        {38, "Shift/TX"},
+                                                        {72, "Tone mode"},
+                                                        {94, "Tone"},
+                                                        {116, "Name"},
+                                                        {150, "Comment"},
+                                                        {240, "Not stored"}}};
+
+// The stops and caption of a selection's lines.
+struct Columns {
+  std::vector<int> stops;
+  std::vector<CaptionWord> caption;
+  QString accessibleName;
+};
+
+Columns ColumnsOf(const ImportSelection& selection) {
+  if (selection.layout) {
+    return {{kLayoutTabStops.begin(), kLayoutTabStops.end()},
+            {kLayoutCaption.begin(), kLayoutCaption.end()},
+            QStringLiteral("RX Freq  Shift/TX  Tone mode  Tone  Name  Comment  Not stored")};
+  }
+  return {{kTabStops.begin(), kTabStops.end()},
+          {kCaption.begin(), kCaption.end()},
+          QStringLiteral("RX Freq     Tone       Name           Location")};
+}
 
 // Pixels of `dialogUnits` horizontal dialog units in the font of `w`: a quarter of the average
 // character width, widened when this font's digits are broad, so that a frequency such as
@@ -46,19 +86,33 @@ int DialogUnitsToPixels(const QWidget* w, int dialogUnits) {
   return static_cast<int>(dialogUnits * perUnit);
 }
 
-// The list lines as a model, so a list of 100,000 lines opens at once.
+// The list lines as a model, so a list of 100,000 lines opens at once. A row the radio cannot
+// store cannot be selected; it shows why in its last column, greyed.
 class LineModel : public QAbstractListModel {
  public:
-  explicit LineModel(const std::vector<std::string>& lines, QObject* parent)
-      : QAbstractListModel(parent), lines_(lines) {}
+  explicit LineModel(const ImportSelection& selection, QObject* parent)
+      : QAbstractListModel(parent), selection_(selection), lines_(selection.lines) {}
   int rowCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
   }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (index.isValid() && selection_.Refused(static_cast<std::size_t>(index.row())))
+      return Qt::ItemIsEnabled;
+    return QAbstractListModel::flags(index);
+  }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+      return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const bool refused = selection_.Refused(row);
+    if (role == Qt::ForegroundRole && refused)
+      return QBrush(QColor(0x99, 0x22, 0x22));
+    if (role == Qt::ToolTipRole && refused)
+      return QStringLiteral("Not stored: ") + RadioToQString(selection_.refusals[row]);
+    if (role != Qt::DisplayRole)
       return {};
     // Columns are cut at the tabs before the radio text is converted (a tab is a radio glyph).
-    std::string_view line = lines_[static_cast<std::size_t>(index.row())];
+    std::string_view line = lines_[row];
     QString text;
     for (std::size_t at = 0;;) {
       std::size_t tab = line.find('\t', at);
@@ -68,17 +122,21 @@ class LineModel : public QAbstractListModel {
       text += QLatin1Char('\t');
       at = tab + 1;
     }
+    if (refused)
+      text += QLatin1Char('\t') + RadioToQString(selection_.refusals[row]);
     return text;
   }
 
  private:
+  const ImportSelection& selection_;
   const std::vector<std::string>& lines_;
 };
 
 // Draws a tabbed line with its columns at the tab stops.
 class TabbedDelegate : public QStyledItemDelegate {
  public:
-  explicit TabbedDelegate(QWidget* list) : QStyledItemDelegate(list), list_(list) {}
+  TabbedDelegate(QWidget* list, std::vector<int> stops)
+      : QStyledItemDelegate(list), list_(list), stops_(std::move(stops)) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyleOptionViewItem opt(option);
@@ -87,14 +145,20 @@ class TabbedDelegate : public QStyledItemDelegate {
     opt.text.clear();
     opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     painter->save();
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                         : QPalette::Text));
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(opt.state & QStyle::State_Selected
+                        ? opt.palette.color(QPalette::HighlightedText)
+                    : foreground.canConvert<QBrush>() ? foreground.value<QBrush>().color()
+                                                      : opt.palette.color(QPalette::Text));
     const QStringList columns = text.split(QLatin1Char('\t'));
     const QRect r = opt.rect.adjusted(4, 0, -2, 0);
     auto stop = [&](int c) {  // left edge of column c
-      return c == 0 ? r.left() : r.left() + DialogUnitsToPixels(list_, kTabStops[c - 1]);
+      return c == 0
+                 ? r.left()
+                 : r.left() + DialogUnitsToPixels(list_, stops_[static_cast<std::size_t>(c - 1)]);
     };
-    const int last = static_cast<int>(std::min<qsizetype>(columns.size(), kTabStops.size() + 1));
+    const int last =
+        static_cast<int>(std::min<qsizetype>(columns.size(), qsizetype(stops_.size()) + 1));
     for (int c = 0; c < last; ++c) {
       const int right = c + 1 < last ? stop(c + 1) - 2 : r.right();
       painter->drawText(QRect(stop(c), r.top(), std::max(0, right - stop(c)), r.height()),
@@ -105,13 +169,15 @@ class TabbedDelegate : public QStyledItemDelegate {
 
  private:
   QWidget* list_;
+  std::vector<int> stops_;
 };
 
 // The column caption, each word over its column.
 class ColumnCaption : public QWidget {
  public:
-  explicit ColumnCaption(QWidget* list, QWidget* parent) : QWidget(parent), list_(list) {
-    setAccessibleName(QStringLiteral("RX Freq     Tone       Name           Location"));
+  ColumnCaption(QWidget* list, const Columns& columns, QWidget* parent)
+      : QWidget(parent), list_(list), words_(columns.caption) {
+    setAccessibleName(columns.accessibleName);
     setMinimumHeight(fontMetrics().height() + 2);
   }
 
@@ -120,9 +186,7 @@ class ColumnCaption : public QWidget {
     QPainter p(this);
     const int base =
         list_->geometry().left() - geometry().left() + list_->contentsRect().left() + 4;
-    const std::array<std::pair<int, const char*>, 4> words = {
-        {{0, "RX Freq"}, {40, "Tone"}, {72, "Name"}, {112, "Location"}}};
-    for (const auto& [dlu, word] : words) {
+    for (const auto& [dlu, word] : words_) {
       p.drawText(QPoint(base + DialogUnitsToPixels(list_, dlu), fontMetrics().ascent() + 1),
                  QString::fromLatin1(word));
     }
@@ -130,6 +194,7 @@ class ColumnCaption : public QWidget {
 
  private:
   QWidget* list_;
+  std::vector<CaptionWord> words_;
 };
 
 class SelectListDialog : public QDialog {
@@ -141,7 +206,11 @@ class SelectListDialog : public QDialog {
     inList_ = CountLabel(id::kInList);
     selected_ = CountLabel(id::kSelected);
     available_ = CountLabel(id::kAvailable);
-    inList_->setText(QString::number(selection.lines.size()));
+    for (std::size_t i = 0; i < selection.records.size(); ++i) {
+      if (selection.Refused(i))
+        refusedRows_.push_back(static_cast<int>(i));
+    }
+    inList_->setText(QString::number(selection.lines.size() - refusedRows_.size()));
     selected_->setText(QStringLiteral("0"));
     available_->setText(QString::number(ChannelCount(workingCopy)));
     start_ = new QLineEdit(QString::number(FindLargestFreeRun(workingCopy)), this);
@@ -156,9 +225,10 @@ class SelectListDialog : public QDialog {
     SetControlId(list_, id::kSelectionList);
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setModel(new LineModel(selection.lines, list_));
-    list_->setItemDelegate(new TabbedDelegate(list_));
-    list_->setMinimumWidth(DialogUnitsToPixels(list_, 240));
+    const Columns columns = ColumnsOf(selection);
+    list_->setModel(new LineModel(selection, list_));
+    list_->setItemDelegate(new TabbedDelegate(list_, columns.stops));
+    list_->setMinimumWidth(DialogUnitsToPixels(list_, selection.layout ? 400 : 240));
     list_->setMinimumHeight(list_->fontMetrics().height() * 14);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ShowSelectedCount(); });
@@ -193,7 +263,7 @@ class SelectListDialog : public QDialog {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(new ColumnCaption(list_, this));
+    layout->addWidget(new ColumnCaption(list_, columns, this));
     layout->addWidget(list_, 1);
     layout->addLayout(selectButtons);
     layout->addWidget(box);
@@ -213,6 +283,10 @@ class SelectListDialog : public QDialog {
     std::size_t n = 0;
     for (const auto& range : list_->selectionModel()->selection()) {
       n += static_cast<std::size_t>(range.height());
+      // A range (Select All) may span rows that cannot be selected.
+      n -= static_cast<std::size_t>(
+          std::upper_bound(refusedRows_.begin(), refusedRows_.end(), range.bottom()) -
+          std::lower_bound(refusedRows_.begin(), refusedRows_.end(), range.top()));
     }
     return n;
   }
@@ -223,8 +297,10 @@ class SelectListDialog : public QDialog {
     std::vector<std::size_t> rows;
     rows.reserve(SelectedCount());
     for (const auto& range : list_->selectionModel()->selection()) {
-      for (int r = range.top(); r <= range.bottom(); ++r)
-        rows.push_back(static_cast<std::size_t>(r));
+      for (int r = range.top(); r <= range.bottom(); ++r) {
+        if (!selection_.Refused(static_cast<std::size_t>(r)))
+          rows.push_back(static_cast<std::size_t>(r));
+      }
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -246,6 +322,7 @@ class SelectListDialog : public QDialog {
   RadioDataFile& workingCopy_;
   bool nineKhz_;
   std::size_t stored_ = 0;
+  std::vector<int> refusedRows_;  // in increasing order
   QLabel* inList_;
   QLabel* selected_;
   QLabel* available_;

@@ -26,6 +26,7 @@ struct Script {
   int beeps = 0;
   std::deque<QString> files;
   std::vector<RecordedFileDialog> fileDialogs;
+  std::size_t filter = 0;
   std::deque<ModalAction> modal;
   QPointer<QWidget> lastActedOn;  // a dialog already acted on, until it is gone
   bool modalTimedOut = false;
@@ -99,6 +100,7 @@ void InstallSeamScript() {
   s.messages.clear();
   s.beeps = 0;
   s.files.clear();
+  s.filter = 0;
   s.fileDialogs.clear();
   s.modal.clear();
   s.lastActedOn = nullptr;
@@ -113,19 +115,20 @@ void InstallSeamScript() {
     return a;
   });
   seam::SetBeepHook([] { ++S().beeps; });
-  seam::SetFileDialogHook(
-      [](seam::FileDialogKind kind,
-         const FileDialogRequest& request) -> std::optional<std::optional<QString>> {
-        Script& sc = S();
-        sc.fileDialogs.push_back({kind, request});
-        if (sc.files.empty())
-          return std::optional<QString>{};
-        QString path = sc.files.front();
-        sc.files.pop_front();
-        if (path.isEmpty())
-          return std::optional<QString>{};
-        return std::optional<QString>{path};
-      });
+  seam::SetFileDialogHook([](seam::FileDialogKind kind, const FileDialogRequest& request,
+                             std::size_t& filter) -> std::optional<std::optional<QString>> {
+    Script& sc = S();
+    sc.fileDialogs.push_back({kind, request});
+    filter = sc.filter;
+    sc.filter = 0;
+    if (sc.files.empty())
+      return std::optional<QString>{};
+    QString path = sc.files.front();
+    sc.files.pop_front();
+    if (path.isEmpty())
+      return std::optional<QString>{};
+    return std::optional<QString>{path};
+  });
   if (!s.poll) {
     s.poll = new QTimer(qApp);
     s.poll->setInterval(kPollMs);
@@ -149,6 +152,9 @@ int Beeps() {
 
 void ScriptFiles(std::initializer_list<QString> paths) {
   for (const QString& p : paths) S().files.push_back(p);
+}
+void ScriptFileFilter(std::size_t index) {
+  S().filter = index;
 }
 const std::vector<RecordedFileDialog>& FileDialogs() {
   return S().fileDialogs;

@@ -29,6 +29,8 @@ int Beeps();
 // The next file dialogs return these paths in order; an empty QString stands for Cancel. A file
 // dialog without a scripted answer is cancelled. Requests are recorded.
 void ScriptFiles(std::initializer_list<QString> paths);
+// The next file dialog's answer comes with this filter chosen (index into its request's filters).
+void ScriptFileFilter(std::size_t index);
 struct RecordedFileDialog {
   seam::FileDialogKind kind;
   FileDialogRequest request;
