@@ -2,7 +2,6 @@
 // when the cable answers, 1 otherwise (a port that does not open says so as the other radio
 // commands do).
 #include <QEventLoop>
-#include <cstdio>
 #include <memory>
 
 #include "cli/cli.h"
@@ -60,12 +59,9 @@ int RunCable(const Args& args) {
     PrintMessage(Message{result.text, link::kPortErrorCaption});
     return kExitFailed;
   }
-  std::printf("%s\n%s\n", result.text.c_str(), link::CableCountsText(result.counts).c_str());
-  if (std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "cable: Error writing output\n");
-    return kExitFailed;
-  }
-  return result.Answered() ? kExitOk : kExitFailed;
+  PrintOutputLine(result.text);
+  PrintOutputLine(link::CableCountsText(result.counts));
+  return result.Answered() ? kExitOk : kExitFailed;  // main() checks what was written
 }
 
 const CliRegistration kRegistration(kCable);

@@ -40,6 +40,14 @@ $talker
 Sent 16 bytes, 16 came back, 0 wrong, 10 bytes before sending." send --image "$work/radio.img" --delay 0 --fast
 [ ! -e "$work/taken.img" ] || fail "a waiting radio wrote what it took"
 
+# A result that cannot be written says so.
+start_sim receive --out "$work/taken.img"
+status=0
+"$bin/zq4m-cli" cable --port "$dev" > /dev/full 2> "$work/err" || status=$?
+kill "$sim_pid" 2>/dev/null || true; wait_sim || true
+[ "$status" -eq 1 ] || fail "cable > /dev/full: exit $status"
+[ "$(cat "$work/err")" == "cable: Error writing output" ] || fail "cable > /dev/full: $(cat "$work/err")"
+
 # A radio waiting in clone mode still takes a send after the test.
 start_sim receive --out "$work/sent.img" --fast
 "$bin/zq4m-cli" cable --port "$dev" > /dev/null || fail "cable before send"
