@@ -34,11 +34,17 @@ void DrainOutput(int, int) {}
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __linux__
+#include <sys/sysmacros.h>
+#endif
+
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace zq4::qtport {
 
@@ -84,11 +90,34 @@ long LockOwner(const std::string& file) {
 
 }  // namespace
 
+// Whether a character device is a terminal, without opening it (an open would raise the modem
+// lines of a port that another program may be using): on Linux, pseudo-terminal slaves have
+// majors 136..143 and every other terminal is in the "tty" class of sysfs. Elsewhere, and where
+// sysfs cannot tell, the open finds out.
+static bool TerminalDevice(const struct stat& st) {
+#ifdef __linux__
+  const unsigned major = ::major(st.st_rdev);
+  if (major >= 136 && major <= 143)
+    return true;
+  char link[64];
+  std::snprintf(link, sizeof link, "/sys/dev/char/%u:%u/subsystem", major, ::minor(st.st_rdev));
+  char target[256] = {};
+  ssize_t n = ::readlink(link, target, sizeof target - 1);
+  if (n <= 0)
+    return ::access("/sys/dev/char", F_OK) != 0;  // no sysfs: cannot tell here
+  const std::string subsystem(target, static_cast<std::size_t>(n));
+  return subsystem.size() >= 4 && subsystem.compare(subsystem.size() - 4, 4, "/tty") == 0;
+#else
+  (void)st;
+  return true;
+#endif
+}
+
 DeviceKind ClassifyDevice(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? DeviceKind::Missing : DeviceKind::Serial;
-  return S_ISCHR(st.st_mode) ? DeviceKind::Serial : DeviceKind::NotSerial;
+  return S_ISCHR(st.st_mode) && TerminalDevice(st) ? DeviceKind::Serial : DeviceKind::NotSerial;
 }
 
 bool OpenedByOtherProcess(const std::string& path) {

@@ -10,8 +10,8 @@ namespace zq4::qtport {
 
 enum class DeviceKind { Missing, NotSerial, Serial };
 
-// A character device is taken for serial; a regular file, a FIFO, a socket or a folder is not.
-// (A character device that is not a terminal, such as /dev/null, is found out at open.)
+// A terminal device is taken for serial; a regular file, a FIFO, a socket, a folder or a
+// character device such as /dev/null is not. Nothing is opened to find out.
 DeviceKind ClassifyDevice(const std::string& path);
 
 // True when a process other than this one has the device open, as far as the process table
