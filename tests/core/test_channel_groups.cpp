@@ -164,5 +164,20 @@ TEST(MemoryGroups, CancelAsksOnlyAfterChanges) {
   EXPECT_TRUE(GroupCancelNeedsQuestion(wc, *doc, fresh)) << "a saved switch counts";
 }
 
+TEST(MemoryGroups, BrowsingTheGroupsIsNoChangeForCancel) {
+  auto doc = EmptyFile();
+  for (int n = 1; n <= 3; ++n) Program(*doc, n, {});
+  SaveGroup(*doc, 0, {1, 2});
+  SaveGroup(*doc, 3, {3});
+  RadioDataFile wc = *doc;
+  GroupDialogState s = OpenGroupDialog(wc);
+  for (int g : {1, 3, 4, 0, 2}) SwitchGroup(wc, s, g);
+  EXPECT_NE(wc.Img(img::kCurrentGroup), doc->Img(img::kCurrentGroup)) << "the register moved";
+  EXPECT_FALSE(GroupCancelNeedsQuestion(wc, *doc, s));
+  // A membership that differs still asks.
+  SaveGroup(wc, 4, {2});
+  EXPECT_TRUE(GroupCancelNeedsQuestion(wc, *doc, s));
+}
+
 }  // namespace
 }  // namespace zq4

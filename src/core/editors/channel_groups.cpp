@@ -1,6 +1,7 @@
 #include "core/editors/channel_groups.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/model/channel_record.h"
 #include "core/model/channel_slots.h"
@@ -119,7 +120,12 @@ void FinishGroupDialog(RadioDataFile& wc, const GroupDialogState& s) {
 
 bool GroupCancelNeedsQuestion(const RadioDataFile& wc, const RadioDataFile& document,
                               const GroupDialogState& s) {
-  return s.changed || wc != document;
+  if (s.changed)
+    return true;
+  // Browsing the groups moves the current-group register; that alone changes no membership.
+  auto browsed = std::make_unique<RadioDataFile>(wc);
+  browsed->Img(img::kCurrentGroup) = document.Img(img::kCurrentGroup);
+  return *browsed != document;
 }
 
 }  // namespace zq4

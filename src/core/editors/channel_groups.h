@@ -49,7 +49,8 @@ void SaveGroup(RadioDataFile& wc, int g, const std::vector<int>& members);
 void SwitchGroup(RadioDataFile& wc, GroupDialogState& s, int g);
 // OK: saves the shown group and, when it has members, makes it the current-group register.
 void FinishGroupDialog(RadioDataFile& wc, const GroupDialogState& s);
-// Whether Cancel must ask "Cancel all changes to memory channels?" first.
+// Whether Cancel must ask "Cancel all changes to memory channels?" first: after an Add or Remove,
+// or when the WorkingCopy differs from the document in more than the current-group register.
 bool GroupCancelNeedsQuestion(const RadioDataFile& wc, const RadioDataFile& document,
                               const GroupDialogState& s);
 

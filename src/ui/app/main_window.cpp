@@ -56,7 +56,7 @@ MainWindow::MainWindow() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(kProgramTitle);
+  setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral("[*]"));
   BuildMenu();
   setCentralWidget(CreateMainView(this));
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // exactly the view's size
