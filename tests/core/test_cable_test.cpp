@@ -90,6 +90,7 @@ TEST_P(CableTestRow, TellsWhatIsWrong) {
   EXPECT_EQ(r.counts.heardBefore, c.heardBefore);
   EXPECT_EQ(r.counts.sent, c.sends ? 16 : 0);
   EXPECT_EQ(r.portName, kRigPortName);
+  EXPECT_FALSE(rig.port.DeviceLost()) << "a lost device is reported once, by the result";
   // Only the pattern goes out, never a header's first byte or an acknowledgement.
   EXPECT_EQ(rig.cable->Transmitted(), c.sends ? Pattern() : std::vector<std::uint8_t>{});
   // Half a second of echo at most, after the listening.

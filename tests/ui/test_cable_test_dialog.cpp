@@ -155,6 +155,14 @@ class TestCableTestDialog : public QObject {
     RunCommand(kTestCable, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(!App().port.IsOpen());
+    // The result said it: the next radio command goes straight to the port setup.
+    test::OnDialog([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QString("Setup Port"));
+      test::ClickControl(d, 2);
+    });
+    RunCommand(kTestCable, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(test::Messages().empty());
   }
 
   // No echo on the first port; the user picks the other one in the setup offered, and the test

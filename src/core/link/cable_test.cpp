@@ -170,6 +170,7 @@ LinkStep CableTest::End(CableVerdict verdict) {
     case CableVerdict::PortFailed:
     case CableVerdict::PortLost:
       result_.text = FirstLine(port_.LostMessage().text);
+      port_.ForgetLoss();  // the result says it; the next radio command need not say it again
       break;
     case CableVerdict::NoEcho:
       result_.text = kNoEchoText;
