@@ -40,9 +40,9 @@ namespace id = exchange_id;
 // location at 112 (and two spare stops).
 constexpr std::array<int, 6> kTabStops = {30, 40, 72, 112, 135, 150};
 // The lines of a list in a known layout: frequency, duplex at 30, shift or transmit frequency at
-// 38, tone mode at 72, tone or DCS at 94, name at 116, comment at 150, and why a row cannot be
-// stored at 240.
-constexpr std::array<int, 7> kLayoutTabStops = {30, 38, 72, 94, 116, 150, 240};
+// 38, tone mode at 72, tone or DCS at 112, name at 136, comment at 172, and why a row cannot be
+// stored at 262.
+constexpr std::array<int, 7> kLayoutTabStops = {30, 38, 72, 112, 136, 172, 262};
 
 struct CaptionWord {
   int dialogUnits;
@@ -53,10 +53,10 @@ constexpr std::array<CaptionWord, 4> kCaption = {
 constexpr std::array<CaptionWord, 7> kLayoutCaption = {{{0, "RX Freq"},
                                                         {38, "Shift/TX"},
                                                         {72, "Tone mode"},
-                                                        {94, "Tone"},
-                                                        {116, "Name"},
-                                                        {150, "Comment"},
-                                                        {240, "Not stored"}}};
+                                                        {112, "Tone"},
+                                                        {136, "Name"},
+                                                        {172, "Comment"},
+                                                        {262, "Not stored"}}};
 
 // The stops and caption of a selection's lines.
 struct Columns {
@@ -228,7 +228,7 @@ class SelectListDialog : public QDialog {
     const Columns columns = ColumnsOf(selection);
     list_->setModel(new LineModel(selection, list_));
     list_->setItemDelegate(new TabbedDelegate(list_, columns.stops));
-    list_->setMinimumWidth(DialogUnitsToPixels(list_, selection.layout ? 400 : 240));
+    list_->setMinimumWidth(DialogUnitsToPixels(list_, selection.layout ? 420 : 240));
     list_->setMinimumHeight(list_->fontMetrics().height() * 14);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ShowSelectedCount(); });
