@@ -214,6 +214,26 @@ TEST(ParseImportRecord, FieldRules) {
   }
 }
 
+TEST(ParseImportRecord, AShiftSignGluedToTheReceiveFrequency) {
+  FieldMap map;
+  map[kDefRxFrequency] = 1;
+  map[kDefOffset] = 2;
+  struct Case {
+    const char* line;
+    int duplex;
+    std::uint32_t txOrOffset;
+  } cases[] = {
+      {"145.230-", 1, 6000}, {"145.230+", 2, 6000}, {"446.100- ", 1, 50000},
+      {"145.230", 0, 0},     {"-", 0, 0},           {"145.230-,+", 2, 6000},  // a later field wins
+      {"145.230+,x", 0, 0},  // an Offset field that names no shift is simplex, as ever
+  };
+  for (const auto& c : cases) {
+    ImportRecord r = Parse(c.line, map);
+    EXPECT_EQ(r.duplex, c.duplex) << c.line;
+    EXPECT_EQ(r.txOrOffset, c.txOrOffset) << c.line;
+  }
+}
+
 TEST(ParseImportRecord, TonesSetTheModeOnlyWithoutAToneField) {
   FieldMap withTone = AllInOrder();
   ImportRecord r = Parse(",,,,,,88.5", withTone);

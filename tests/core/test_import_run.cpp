@@ -343,6 +343,8 @@ TEST(ImportRun, RealListShapes) {
   EXPECT_EQ(glued.selection.records[0].rx, 1452300u);
   EXPECT_EQ(glued.selection.records[0].toneMode, 1);  // whole hertz: 123.0 Hz
   EXPECT_EQ(glued.selection.records[0].encTone, 1230);
+  EXPECT_EQ(glued.selection.records[0].duplex, 1);  // the glued "-"
+  EXPECT_EQ(glued.selection.records[0].txOrOffset, 6000u);
   ASSERT_TRUE(StoreImportSelection(*doc, glued.selection, FirstN(2), "1", false).ok);
   EXPECT_EQ(DecodeChannel(*doc, 1)->receive, 1452300);
   EXPECT_EQ(DecodeChannel(*doc, 2)->name, "KG4BZN");

@@ -123,9 +123,15 @@ ImportRecord ParseImportRecord(std::string_view line, const FieldMap& map, Field
   for (bool more = reader.NextField(line, text); more; more = reader.NextField(text)) {
     ++number;
     switch (DefinitionOfField(map, number)) {
-      case kDefRxFrequency:
+      case kDefRxFrequency: {
         r.rx = ParseImportFrequency(text);
+        // A hand-made list glues the shift's sign to the frequency ("145.230-").
+        std::string_view t = text;
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        if (r.rx != 0 && !t.empty() && (t.back() == '-' || t.back() == '+'))
+          r.duplex = static_cast<std::uint8_t>(t.back() == '-' ? 1 : 2);
         break;
+      }
       case kDefTxFrequency:
         if (int code = ParseDuplexCode(text)) {
           r.duplex = static_cast<std::uint8_t>(code);
