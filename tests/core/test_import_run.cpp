@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/exchange/import_run.h"
+#include "core/exchange/list_encoding.h"
 #include "core/model/channel_summaries.h"
 #include "core/model/memory_channel.h"
 #include "exchange_fixture.h"
@@ -286,6 +287,80 @@ TEST(ImportRun, ListsWithAByteOrderMarkOrInUtf16) {
     ASSERT_EQ(run.selection.records.size(), 1u) << c.name;
     EXPECT_EQ(run.selection.records[0].name, "CAF\xE9") << c.name;
     EXPECT_EQ(run.selection.records[0].comment, "\xB1 ?") << c.name;  // no byte for the euro
+  }
+}
+
+TEST(ImportRun, ListsAreReadAsAStreamOfLines) {
+  // Lines cut from the file block by block are the lines of the same text in memory, wherever
+  // a line end falls against the blocks.
+  std::string blockEdge(65535, 'a');
+  const std::pair<const char*, std::string> texts[] = {
+      {"empty", ""},
+      {"one line without a line end", "146.52,A"},
+      {"CRLF and LF", "a\r\nb\nc\r\n"},
+      {"blank lines", "\n\n\r\n"},
+      {"CR at a block's end, LF in the next", blockEdge + "\r\nnext\r\n"},
+      {"line end at a block's end", blockEdge + "\nnext"},
+      {"one line of a MiB", std::string(1024 * 1024, 'x') + "\n146.52,B\n"},
+      {"UTF-16 over several blocks",
+       [] {
+         std::string t = "\xFF\xFE";
+         for (int i = 0; i < 40000; ++i) t += std::string(i % 5 ? "a" : "\n", 1) + '\0';
+         return t;
+       }()},
+      {"a byte-order mark", "\xEF\xBB\xBF" "146.52,A\n"},
+      {"many short lines",
+       [] {
+         std::string t;
+         for (int i = 0; i < 30000; ++i) t += std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+         return t;
+       }()},
+  };
+  for (const auto& [what, text] : texts) {
+    SCOPED_TRACE(what);
+    auto dir = test::TestFolder("stream");
+    ImportOptions options;
+    options.path = test::WriteText(dir / "l.csv", text).string();
+    options.title = "l.csv";
+    ImportFile file;
+    ASSERT_TRUE(OpenImportFile(options, file).ok);
+    std::vector<std::string> fromFile, fromMemory;
+    std::string_view line;
+    for (ListLines lines(file); lines.Next(line);) fromFile.emplace_back(line);
+    std::string decoded = text;
+    DecodeListText(decoded);
+    for (LineCursor lines(decoded); lines.Next(line);) fromMemory.emplace_back(line);
+    EXPECT_EQ(fromFile, fromMemory);
+    EXPECT_EQ(file.lineCount, fromMemory.size());
+    ListSource memory;
+    memory.text = decoded;
+    EXPECT_EQ(CountListLines(memory), fromMemory.size());
+  }
+}
+
+TEST(ImportRun, AListAboveSixtyFourMebibytesIsRefusedBeforeItIsRead) {
+  auto dir = test::TestFolder("large");
+  struct Case {
+    std::uint64_t size;
+    bool opens;
+  };
+  for (const Case& c : {Case{kMaxListFileSize, true}, Case{kMaxListFileSize + 1, false}}) {
+    SCOPED_TRACE(c.size);
+    const auto path = test::WriteText(dir / "big.csv", "146.52,BIG\n");
+    std::filesystem::resize_file(path, c.size);  // sparse: nothing to read but zeros
+    ImportOptions options;
+    options.path = path.string();
+    options.title = "big.csv";
+    ImportFile file;
+    Outcome out = OpenImportFile(options, file);
+    EXPECT_EQ(out.ok, c.opens);
+    if (c.opens) {
+      EXPECT_EQ(file.lineCount, 2u);
+      continue;
+    }
+    const Message tooLarge{"The file is too large to be a channel list:\n" + path.string(),
+                           "File error", Icon::Stop, Buttons::Ok};
+    EXPECT_EQ(out.messages, std::vector{tooLarge});
   }
 }
 

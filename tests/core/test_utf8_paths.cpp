@@ -65,7 +65,11 @@ TEST(Utf8Paths, EveryReaderFindsWhatTheWritersWrote) {
   options.title = Utf8(kCsv);
   ImportFile file;
   EXPECT_TRUE(OpenImportFile(options, file).ok);
-  EXPECT_EQ(file.text, "\"145.5000\"\n");
+  ListLines lines(file);
+  std::string_view line;
+  ASSERT_TRUE(lines.Next(line));
+  EXPECT_EQ(line, "\"145.5000\"");
+  EXPECT_FALSE(lines.Next(line));
 
   const std::string ini = PathUtf8(folder / kIni);
   ASSERT_TRUE(WriteProfileString(ini, "Data", "Dir", folderUtf8));

@@ -1,13 +1,11 @@
 #include "core/exchange/import_run.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include "core/common/number_text.h"
 #include "core/common/radio_text.h"
-#include "core/common/utf8_path.h"
 #include "core/exchange/exchange_text.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
@@ -38,33 +36,17 @@ Message NoFileSelectedMessage() {
 Outcome OpenImportFile(const ImportOptions& options, ImportFile& file) {
   file = ImportFile{};
   file.title = options.title;
-  std::error_code ec;
-  std::ifstream in;
-  const std::filesystem::path path = Utf8Path(options.path);
-  if (!std::filesystem::is_directory(path, ec))
-    in.open(path, std::ios::binary);
-  if (!in.is_open()) {
+  std::optional<ReadableFile> opened = ReadableFile::Open(options.path);
+  if (!opened) {
     return Outcome::Failure(
         ImportMessage("Error opening file: " + options.title, "File error", Icon::Stop));
   }
-  try {
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0 && in) {  // one read for a plain file
-      file.text.resize(static_cast<std::size_t>(size));
-      in.read(file.text.data(), size);
-      file.text.resize(static_cast<std::size_t>(in.gcount()));
-    } else {  // a pipe or a device: as it comes
-      in.clear();
-      file.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  } catch (const std::bad_alloc&) {
-    file.text.clear();
-    return Outcome::Failure(ImportMessage("Out of Memory", "ERROR", Icon::Stop));
+  if (opened->Size() > kMaxListFileSize) {
+    return Outcome::Failure(ImportMessage(
+        "The file is too large to be a channel list:\n" + options.path, "File error", Icon::Stop));
   }
-  DecodeListText(file.text);
-  file.lineCount = CountLines(file.text);
+  file.file = std::make_shared<const ReadableFile>(std::move(*opened));
+  file.lineCount = CountListLines(file);
   return Outcome::Success();
 }
 
@@ -73,7 +55,7 @@ Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& option
   mapping = ImportMapping{};
   if (options.fixedLength)
     return Outcome::Success();
-  LineCursor lines(file.text);
+  ListLines lines(file);
   std::string_view raw;
   Outcome outcome;
   if (options.headers) {
@@ -140,7 +122,7 @@ Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& option
   selection = ImportSelection{};
   if (options.fixedLength)
     return Outcome::Success();
-  LineCursor lines(file.text);
+  ListLines lines(file);
   std::string_view raw;
   if (options.headers && !lines.Next(raw)) {
     // The dialog still opens, with an empty list.
@@ -148,7 +130,6 @@ Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& option
                    {ImportMessage("Error reading file: " + file.title, "File error", Icon::Stop)}};
   }
   try {
-    selection.records.reserve(file.lineCount);
     FieldReader reader(options);
     while (lines.Next(raw)) {
       ImportRecord record = ParseImportRecord(raw, map, reader);

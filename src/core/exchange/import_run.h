@@ -12,6 +12,7 @@
 #include "core/common/message.h"
 #include "core/exchange/import_definitions.h"
 #include "core/exchange/import_record.h"
+#include "core/exchange/list_lines.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {
@@ -21,15 +22,17 @@ inline constexpr const char* kImportErrorCaption = "Import Error";
 // What the mapping dialog says instead of showing empty lists when "Fixed length fields" is chosen.
 extern const char* const kFixedLengthNotice;
 
-// The chosen file, read whole when the import begins.
-struct ImportFile {
+// The chosen file, open for the whole import and read line by line at each step (ListLines), or
+// a list held in memory (`text` without `file`).
+struct ImportFile : ListSource {
   std::string title;
-  std::string text;
   std::size_t lineCount = 0;  // lines of any length, each counted once
 };
 
-// Reads and counts the file of `options`. Failure: "Error opening file: %s" (file title),
-// caption "File error".
+// Opens and counts the file of `options`. Failure: "Error opening file: %s" (file title),
+// caption "File error", for a file that is missing, not a regular file or cannot be read;
+// "The file is too large to be a channel list:\n%s" (the path), same caption, for a file above
+// kMaxListFileSize, before any of it is read.
 Outcome OpenImportFile(const ImportOptions& options, ImportFile& file);
 
 // "No file selected" (caption "Import Error", warning) when Begin is pressed without a file.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <new>
+#include <optional>
 
 #include "core/common/bounded_text.h"
 #include "core/common/number_text.h"
-#include "core/common/utf8_path.h"
+#include "core/document/file_read.h"
 #include "core/model/active_channel.h"
 #include "core/model/band_plan.h"
 #include "core/model/channel_codec.h"
@@ -142,16 +141,11 @@ Outcome LoadMergeBytes(const std::string& path, std::span<const std::uint8_t> by
 
 Outcome LoadMergeFile(const std::string& path, MergeSource& source) {
   source = MergeSource{};
-  std::error_code ec;
-  std::ifstream in;
-  const std::filesystem::path file = Utf8Path(path);
-  if (!std::filesystem::is_directory(file, ec))
-    in.open(file, std::ios::binary);
-  if (!in.is_open())
+  std::optional<ReadableFile> in = ReadableFile::Open(path);
+  if (!in)
     return Outcome::Failure(StopMessage("Cannot open file:\n" + path));
   std::uint8_t header[kHeaderSize];
-  in.read(reinterpret_cast<char*>(header), kHeaderSize);
-  if (in.gcount() < static_cast<std::streamsize>(kHeaderSize) ||
+  if (in->ReadAt(0, header, kHeaderSize) < kHeaderSize ||
       LoadLe32(header + hdr::kMagic) != hdr::kRdfMagic) {
     return Outcome::Failure(NotRadioDataFile(path));
   }
@@ -161,10 +155,8 @@ Outcome LoadMergeFile(const std::string& path, MergeSource& source) {
   if (!Allocate(source, size))
     return Outcome::Failure(OutOfMemory());
   std::copy(header, header + kHeaderSize, source.bytes.begin());
-  const std::streamsize rest = static_cast<std::streamsize>(size - kHeaderSize);
-  if (rest > 0)
-    in.read(reinterpret_cast<char*>(source.bytes.data() + kHeaderSize), rest);
-  if (rest > 0 && in.gcount() < rest) {
+  const std::size_t rest = size - kHeaderSize;
+  if (rest > 0 && in->ReadAt(kHeaderSize, source.bytes.data() + kHeaderSize, rest) < rest) {
     source = MergeSource{};
     return Outcome::Failure(InvalidFormat());
   }
