@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+#include <chrono>
 
 #include "core/document/atomic_file.h"
 #include "data_file_fixture.h"
@@ -151,6 +154,134 @@ TEST(AtomicFile, WriteFailureInTheMiddleIsReportedByCommit) {
   EXPECT_EQ(test::ReadBytes(path), Bytes({'o', 'l', 'd', '\n'}));
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.csv"});
 }
+
+TEST(AtomicFile, EveryNameTheFileSystemTakesCanBeWritten) {
+  // The temporary file's name is short and of its own, whatever the length of the target's.
+  for (std::size_t length : {std::size_t{1}, std::size_t{200}, std::size_t{241}, std::size_t{242},
+                             std::size_t{250}, std::size_t{255}}) {
+    SCOPED_TRACE(length);
+    test::TempDir dir;
+    const std::string name(length, 'n');
+    ASSERT_EQ(name.size(), length);
+    const std::string path = dir.File(name);
+    ASSERT_TRUE(WriteFileAtomically(path, kOld).ok);
+    ASSERT_TRUE(WriteFileAtomically(path, kNew).ok);
+    EXPECT_EQ(test::ReadBytes(path), kNew);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
+  }
+}
+
+TEST(AtomicFile, SymbolicLinksAreWrittenThroughEvenToATargetNotYetThere) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name -> what it points to
+    const char* written;
+    const char* file;  // the regular file that then holds the content
+  };
+  const Case cases[] = {
+      {"dangling, relative", {{"link.rdf", "target.rdf"}}, "link.rdf", "target.rdf"},
+      {"dangling, into a subfolder",
+       {{"link.rdf", "sub/target.rdf"}},
+       "link.rdf",
+       "sub/target.rdf"},
+      {"a chain of links",
+       {{"a.rdf", "b.rdf"}, {"b.rdf", "sub/c.rdf"}, {"sub/c.rdf", "../end.rdf"}},
+       "a.rdf",
+       "end.rdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "sub");
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, dir.path() / name);
+    ASSERT_TRUE(WriteFileAtomically(dir.File(c.written), kNew).ok);
+    for (const auto& link : c.links) EXPECT_TRUE(fs::is_symlink(dir.path() / link.first));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / c.file)));
+    EXPECT_EQ(test::ReadBytes(dir.path() / c.file), kNew);
+  }
+  // An absolute link to a file not there yet.
+  test::TempDir dir;
+  fs::create_symlink(dir.path() / "abs.rdf", dir.path() / "link.rdf");
+  ASSERT_TRUE(WriteFileAtomically(dir.File("link.rdf"), kOld).ok);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.rdf"));
+  EXPECT_EQ(test::ReadBytes(dir.path() / "abs.rdf"), kOld);
+}
+
+TEST(AtomicFile, ALoopOfLinksIsRefused) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
+  test::TempDir dir;
+  fs::create_symlink("b.rdf", dir.path() / "a.rdf");
+  fs::create_symlink("a.rdf", dir.path() / "b.rdf");
+  fs::create_symlink("self.rdf", dir.path() / "self.rdf");
+  for (const char* name : {"a.rdf", "self.rdf"}) {
+    Outcome out = WriteFileAtomically(dir.File(name), kNew);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.messages, std::vector{StopMessage("Cannot create file:\n" + dir.File(name))});
+  }
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"a.rdf", "b.rdf", "self.rdf"}));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "a.rdf") && fs::is_symlink(dir.path() / "self.rdf"));
+}
+
+#ifndef _WIN32
+// A save of `path` killed after writing its temporary file and before the rename: a child
+// process opens and writes, then ends at once without running any destructor.
+void KilledSave(const std::string& path) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    AtomicFile file(path);
+    if (file.Open().ok)
+      file.Write(kNew);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+// The folder's entries other than `keep`, made older by `age`.
+std::vector<fs::path> AgeLeftovers(const test::TempDir& dir, const std::vector<std::string>& keep,
+                                   std::chrono::seconds age) {
+  std::vector<fs::path> made;
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    if (std::find(keep.begin(), keep.end(), e.path().filename().string()) != keep.end())
+      continue;
+    fs::last_write_time(e.path(), fs::last_write_time(e.path()) - age);
+    made.push_back(e.path());
+  }
+  return made;
+}
+
+TEST(AtomicFile, LeftoversOfAKilledSaveGoWithTheNextSaveOfTheSameFile) {
+  test::TempDir dir;
+  const std::string a = dir.File("a.rdf"), b = dir.File("b.rdf");
+  ASSERT_TRUE(WriteFileAtomically(a, kOld).ok);
+  ASSERT_TRUE(WriteFileAtomically(b, kOld).ok);
+  for (int i = 0; i < 3; ++i) KilledSave(a);
+  KilledSave(b);
+  std::vector<fs::path> old = AgeLeftovers(dir, {"a.rdf", "b.rdf"}, std::chrono::minutes(2));
+  ASSERT_EQ(old.size(), 4u);  // the kills left their temporary files
+  for (const fs::path& p : old) EXPECT_EQ(p.filename().string().rfind(".zq4m-", 0), 0u) << p;
+
+  ASSERT_TRUE(WriteFileAtomically(a, kNew).ok);
+  EXPECT_EQ(test::ReadBytes(a), kNew);
+  EXPECT_EQ(dir.Entries().size(), 3u);  // a's three leftovers are gone, b's stays
+  KilledSave(a);                        // a fresh one: perhaps a save still under way
+  ASSERT_TRUE(WriteFileAtomically(a, kOld).ok);
+  EXPECT_EQ(dir.Entries().size(), 4u);  // stays
+  ASSERT_TRUE(WriteFileAtomically(b, kNew).ok);
+  EXPECT_EQ(dir.Entries().size(), 3u);                        // b's leftover went with b's save
+  for (const auto& e : fs::directory_iterator(dir.path())) {  // and the one left is the fresh one
+    if (e.path() != fs::path(a) && e.path() != fs::path(b)) {
+      EXPECT_GT(e.last_write_time(), fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace zq4

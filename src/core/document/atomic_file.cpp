@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "core/common/utf8_path.h"
 
@@ -89,6 +91,61 @@ std::string RandomSuffix() {
   return s;
 }
 
+// Temporary files are named ".zq4m-TTTTTTTT-RRRRRRRR.tmp": T is a hash of the target's file name
+// (so a leftover can be told apart from another target's) and R is random. The name is short
+// and of its own, so every target name the file system accepts can be written.
+constexpr std::string_view kTempStart = ".zq4m-";
+constexpr std::string_view kTempEnd = ".tmp";
+constexpr std::size_t kTempNameSize = kTempStart.size() + 8 + 1 + 8 + kTempEnd.size();
+
+std::string TargetTag(const fs::path& target) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : PathUtf8(target.filename())) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  static const char hex[] = "0123456789abcdef";
+  std::string tag;
+  for (int shift = 28; shift >= 0; shift -= 4) tag += hex[(h >> shift) & 0xF];
+  return tag;
+}
+
+// A save that was killed before its rename leaves its temporary file. Such leftovers of the same
+// target older than a minute (a save in progress is never that old) are removed.
+void RemoveLeftovers(const fs::path& folder, const std::string& tag) {
+  const std::string prefix = std::string(kTempStart) + tag + "-";
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = PathUtf8(it->path().filename());
+    if (name.size() != kTempNameSize || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - kTempEnd.size(), kTempEnd.size(), kTempEnd) != 0)
+      continue;
+    std::error_code e;
+    if (!it->is_regular_file(e) || it->is_symlink(e))
+      continue;
+    auto written = it->last_write_time(e);
+    if (!e && written < cutoff)
+      fs::remove(it->path(), e);
+  }
+}
+
+// The file a write to `path` replaces: a symbolic link is followed to its target, whether or not
+// that exists yet, so the link stays a link. Nothing when the links go round in a loop.
+std::optional<fs::path> WriteTarget(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+      return path;
+    fs::path next = fs::read_symlink(path, ec);
+    if (ec)
+      return std::nullopt;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void SetFileWriteFault(const FileWriteFault& fault) {
@@ -121,14 +178,11 @@ Outcome AtomicFile::Open() {
     return cannotCreate;
 
   std::error_code ec;
-  fs::path target = Utf8Path(path_);
   // Saving through a symbolic link replaces the file it points to, not the link.
-  if (fs::is_symlink(fs::symlink_status(target, ec))) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec)
-      return cannotCreate;
-    target = resolved;
-  }
+  std::optional<fs::path> resolved = WriteTarget(Utf8Path(path_));
+  if (!resolved)
+    return cannotCreate;
+  fs::path target = *resolved;
   fs::file_status status = fs::status(target, ec);
   bool exists = fs::exists(status);
   // A folder, or a file the user protected from writing, is not replaced.
@@ -136,9 +190,11 @@ Outcome AtomicFile::Open() {
     return cannotCreate;
 
   fs::path folder = target.parent_path();
+  const std::string tag = TargetTag(target);
+  RemoveLeftovers(folder, tag);
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-    fs::path temp =
-        folder / Utf8Path("." + PathUtf8(target.filename()) + "." + RandomSuffix() + ".tmp");
+    fs::path temp = folder / Utf8Path(std::string(kTempStart) + tag + "-" + RandomSuffix() +
+                                      std::string(kTempEnd));
     fd_ = OpenNew(temp);
     if (fd_ >= 0) {
       tempPath_ = PathUtf8(temp);

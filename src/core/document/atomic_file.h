@@ -1,7 +1,11 @@
 // The one way the program writes a file (data files, templates, "zq4.def", "Orvik.ini",
 // exports): the content goes to a temporary file in the target's folder, is flushed to the disk
 // and then renamed over the target. Whatever fails, the previous file stays whole and no
-// temporary file is left behind.
+// temporary file is left behind. The temporary file has a short name of its own
+// (".zq4m-" and two tags), so any target name the file system takes can be written; one left
+// by a save that was killed is removed by the next save of the same target once it is older
+// than a minute. A symbolic link is written through to its target, existing or not; a loop of
+// links is refused.
 //
 // Failures carry the program's messages with the target path as the caller gave it:
 // "Cannot create file:\n%s" when the temporary file cannot be made (missing folder, no
