@@ -68,7 +68,7 @@ TEST_F(DefaultsFile, SavedWholeAndAFailedSaveKeepsTheOldFile) {
   DefaultsBuffer df{};
   df[0] = 1;
   df[798] = 2;
-  ASSERT_TRUE(SaveDefaultsFile(path_, df));
+  ASSERT_TRUE(SaveDefaultsFile(path_, df).ok);
   EXPECT_EQ(std::filesystem::file_size(path_), 799u);
   DefaultsBuffer back{};
   RadioImageBytes image{};
@@ -78,7 +78,9 @@ TEST_F(DefaultsFile, SavedWholeAndAFailedSaveKeepsTheOldFile) {
     ScopedFileWriteFault fault({std::size_t{100}, false});
     DefaultsBuffer other{};
     other.fill(9);
-    EXPECT_FALSE(SaveDefaultsFile(path_, other));
+    Outcome failed = SaveDefaultsFile(path_, other);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.messages, std::vector{StopMessage("Error writing file:\n" + path_)});
   }
   ASSERT_TRUE(FillDefaults(path_, image, back));
   EXPECT_EQ(back, df);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/document/atomic_file.h"
@@ -129,6 +130,87 @@ TEST_F(ProfileFile, DefaultsFlagsAreWrittenInTheirOrder) {
   ProgramState again;
   ReadProgramSettings(again, path_, "/fallback");
   EXPECT_EQ(again.settings.flags, st.settings.flags);
+}
+
+TEST_F(ProfileFile, OneReadServesEveryLookUpAndALoneCarriageReturnEndsAValue) {
+  Put("[ZQ-4M Programmer]\r\nDataDir=/d\r\nTemplateFile=/t.tpl\r");
+  Profile p = Profile::Load(path_);
+  EXPECT_EQ(p.state(), Profile::State::Read);
+  std::filesystem::remove(path_);  // look-ups work on the copy
+  EXPECT_EQ(p.Get("ZQ-4M Programmer", "DataDir"), "/d");
+  EXPECT_EQ(p.Get("ZQ-4M Programmer", "TemplateFile"), "/t.tpl");
+  EXPECT_EQ(p.Get("ZQ-4M Programmer", "Com", "0"), "0");
+}
+
+TEST_F(ProfileFile, ASettingsFileAboveOneMebibyteIsNotReadNorOverwritten) {
+  struct Case {
+    std::uint64_t size;
+    bool read;
+  };
+  for (const Case& c : {Case{kMaxProfileSize, true}, Case{kMaxProfileSize + 1, false},
+                        Case{150u * 1024 * 1024, false}}) {
+    SCOPED_TRACE(c.size);
+    const std::string head = "[ZQ-4M Programmer]\nCom=3\nDataDir=/d\nUseDontAskDefaults=1\n;";
+    Put(head);
+    std::filesystem::resize_file(path_, c.size);  // the rest: zero bytes of a comment line
+    ProgramState st;
+    Outcome read = ReadProgramSettings(st, path_, "/fallback");
+    EXPECT_EQ(st.settings.com, c.read ? 3 : 0);
+    EXPECT_EQ(st.doc.dataDir, c.read ? "/d" : "/fallback");
+    EXPECT_EQ(st.settings.flags.useDontAskDefaults, c.read);
+    if (c.read) {
+      EXPECT_TRUE(read.messages.empty());
+      continue;
+    }
+    EXPECT_EQ(read.messages, std::vector{SettingsTooLargeMessage(path_)});
+    EXPECT_EQ(read.messages[0].text,
+              "The settings file is too large to be read (more than 1 MiB):\n" + path_ +
+                  "\nThe program uses its default settings and leaves the file as it is.");
+    // A writer does not replace the file with its one key.
+    st.settings.flags.useIconDefaults = true;
+    EXPECT_EQ(WriteDefaultsFlags(st.settings).messages,
+              std::vector{StopMessage("Cannot create file:\n" + path_)});
+    EXPECT_EQ(std::filesystem::file_size(path_), c.size);
+    EXPECT_EQ(Get().substr(0, head.size()), head);
+  }
+}
+
+TEST_F(ProfileFile, AWriterThatCannotStoreItsKeysSaysSoOnce) {
+  Put("[ZQ-4M Programmer]\nDataDir=/d\n");
+  ProgramState st;
+  ASSERT_TRUE(ReadProgramSettings(st, path_, "/fallback").messages.empty());
+  const std::vector<Message> once{StopMessage("Cannot create file:\n" + path_)};
+  using Writer = std::function<Outcome(const ProgramSettings&)>;
+  const std::pair<const char*, Writer> writers[] = {
+      {"defaults flags", [](const ProgramSettings& s) { return WriteDefaultsFlags(s); }},
+      {"port", [](const ProgramSettings& s) { return WritePortSettings(s); }},
+      {"data folder", [](const ProgramSettings& s) { return WriteDataDirSetting(s, "/e"); }},
+      {"template", [](const ProgramSettings& s) { return WriteTemplateFileSetting(s); }},
+      {"import folder", [](const ProgramSettings& s) { return WriteImportDir(s, "/i"); }},
+  };
+  for (const auto& [name, write] : writers) {
+    SCOPED_TRACE(name);
+    ScopedFileWriteFault fault({std::nullopt, true});
+    Outcome out = write(st.settings);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.messages, once);
+  }
+  EXPECT_EQ(Get(), "[ZQ-4M Programmer]\nDataDir=/d\n");
+  // The first-run write of the data folder reports its failure with the start-up read.
+  std::filesystem::remove(path_);
+  ScopedFileWriteFault fault({std::nullopt, true});
+  EXPECT_EQ(ReadProgramSettings(st, path_, "/fallback").messages, once);
+  EXPECT_EQ(st.doc.dataDir, "/fallback");
+}
+
+TEST_F(ProfileFile, PortSettingsAreWrittenTogether) {
+  Put("[ZQ-4M Programmer]\nDataDir=/d\n");
+  ProgramState st;
+  ReadProgramSettings(st, path_, "/fallback");
+  st.settings.com = 2;
+  st.settings.comDevice = "/dev/ttyUSB0";
+  EXPECT_TRUE(WritePortSettings(st.settings).ok);
+  EXPECT_EQ(Get(), "[ZQ-4M Programmer]\nDataDir=/d\nCom=2\nComDevice=/dev/ttyUSB0\n");
 }
 
 }  // namespace

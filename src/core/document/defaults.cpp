@@ -34,8 +34,8 @@ bool FillDefaults(const std::string& path, std::span<const std::uint8_t, kImageS
   return true;
 }
 
-bool SaveDefaultsFile(const std::string& path, const DefaultsBuffer& defaults) {
-  return WriteFileAtomically(path, std::span<const std::uint8_t>(defaults)).ok;
+Outcome SaveDefaultsFile(const std::string& path, const DefaultsBuffer& defaults) {
+  return WriteFileAtomically(path, std::span<const std::uint8_t>(defaults));
 }
 
 }  // namespace zq4

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/common/message.h"
 #include "core/document/program_state.h"
 
 namespace zq4 {
@@ -20,8 +21,9 @@ void BuildDefaultsFromImage(std::span<const std::uint8_t, kImageSize> image,
 bool FillDefaults(const std::string& path, std::span<const std::uint8_t, kImageSize> image,
                   DefaultsBuffer& defaults);
 
-// Writes the 799 bytes as the whole file. A failure is not reported (the buffer keeps its values
-// for the run); the result says whether the file was written.
-bool SaveDefaultsFile(const std::string& path, const DefaultsBuffer& defaults);
+// Writes the 799 bytes as the whole file. A file that cannot be written gives the writer's
+// message, "Cannot create file:\n%s" in a folder that cannot be written (the buffer keeps its
+// values for the run).
+Outcome SaveDefaultsFile(const std::string& path, const DefaultsBuffer& defaults);
 
 }  // namespace zq4

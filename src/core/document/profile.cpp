@@ -1,54 +1,18 @@
 #include "core/document/profile.h"
 
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <filesystem>
 
 #include "core/common/utf8_path.h"
 #include "core/document/atomic_file.h"
+#include "core/document/file_read.h"
 
 namespace zq4 {
 namespace {
 
-struct ProfileText {
-  std::vector<std::string> lines;  // without their line ends
-  std::string eol = "\n";
-  bool endsWithEol = true;
-};
-
-bool ReadWhole(const std::string& path, std::string& out) {
-  std::ifstream in(Utf8Path(path), std::ios::binary);
-  if (!in)
-    return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-
-ProfileText Split(const std::string& text) {
-  ProfileText p;
-  if (text.find("\r\n") != std::string::npos)
-    p.eol = "\r\n";
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t nl = text.find('\n', start);
-    std::size_t end = nl == std::string::npos ? text.size() : nl;
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    p.lines.push_back(std::move(line));
-    if (nl == std::string::npos) {
-      p.endsWithEol = false;
-      break;
-    }
-    start = nl + 1;
-  }
-  return p;
-}
-
+// Line ends and blanks around names and values; a carriage return counts as a blank, so a last
+// line that ends in a lone CR reads like any other.
 std::string_view Trim(std::string_view s) {
-  const char* blanks = " \t";
+  const char* blanks = " \t\r";
   std::size_t b = s.find_first_not_of(blanks);
   if (b == std::string_view::npos)
     return {};
@@ -95,11 +59,11 @@ struct Found {
   int lastInSection = -1;  // last non-blank line of the section (or its header)
 };
 
-Found Find(const ProfileText& p, std::string_view section, std::string_view key) {
+Found Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key) {
   Found f;
   bool inside = false;
-  for (int i = 0; i < int(p.lines.size()); ++i) {
-    const std::string& line = p.lines[i];
+  for (int i = 0; i < int(lines.size()); ++i) {
+    const std::string& line = lines[i];
     if (auto s = SectionOf(line)) {
       if (inside)
         break;  // the first matching section is the one that counts
@@ -123,56 +87,104 @@ Found Find(const ProfileText& p, std::string_view section, std::string_view key)
 
 }  // namespace
 
-std::optional<std::string> ReadProfileString(const std::string& path, std::string_view section,
-                                             std::string_view key) {
-  std::string text;
-  if (!ReadWhole(path, text))
-    return std::nullopt;
-  ProfileText p = Split(text);
-  Found f = Find(p, section, key);
+Profile Profile::Load(const std::string& path) {
+  Profile p;
+  p.path_ = path;
+  std::optional<ReadableFile> file = ReadableFile::Open(path);
+  if (!file) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(Utf8Path(path), ec).type() !=
+        std::filesystem::file_type::not_found)
+      p.state_ = State::Unreadable;
+    return p;
+  }
+  if (file->Size() > kMaxProfileSize) {
+    p.state_ = State::TooLarge;
+    return p;
+  }
+  std::string text(static_cast<std::size_t>(file->Size()), '\0');
+  text.resize(file->ReadAt(0, text.data(), text.size()));
+  if (text.find("\r\n") != std::string::npos)
+    p.eol_ = "\r\n";
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::size_t end = nl == std::string::npos ? text.size() : nl;
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    p.lines_.push_back(std::move(line));
+    if (nl == std::string::npos) {
+      p.endsWithEol_ = false;
+      break;
+    }
+    start = nl + 1;
+  }
+  return p;
+}
+
+std::optional<std::string> Profile::Get(std::string_view section, std::string_view key) const {
+  Found f = Find(lines_, section, key);
   if (f.key < 0)
     return std::nullopt;
-  const std::string& line = p.lines[f.key];
+  const std::string& line = lines_[f.key];
   std::string_view v = Trim(std::string_view(line).substr(line.find('=') + 1));
   if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
     v = v.substr(1, v.size() - 2);
   return std::string(v);
 }
 
+std::string Profile::Get(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const {
+  auto v = Get(section, key);
+  return v ? *v : std::string(defaultValue);
+}
+
+bool Profile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  if (value.find_first_of("\r\n") != std::string_view::npos)
+    return false;
+  std::string line = std::string(key) + "=" + std::string(value);
+  Found f = Find(lines_, section, key);
+  if (f.key >= 0) {
+    lines_[f.key] = line;
+  } else if (f.section >= 0) {
+    lines_.insert(lines_.begin() + f.lastInSection + 1, line);
+  } else {
+    if (!lines_.empty() && !Trim(lines_.back()).empty())
+      lines_.emplace_back();
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(line);
+    endsWithEol_ = true;
+  }
+  return true;
+}
+
+Outcome Profile::Save() const {
+  if (state_ != State::Read)
+    return Outcome::Failure(StopMessage("Cannot create file:\n" + path_));
+  std::string out;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    out += lines_[i];
+    if (i + 1 < lines_.size() || endsWithEol_)
+      out += eol_;
+  }
+  return WriteFileAtomically(path_, std::string_view(out));
+}
+
+std::optional<std::string> ReadProfileString(const std::string& path, std::string_view section,
+                                             std::string_view key) {
+  return Profile::Load(path).Get(section, key);
+}
+
 std::string ReadProfileString(const std::string& path, std::string_view section,
                               std::string_view key, std::string_view defaultValue) {
-  auto v = ReadProfileString(path, section, key);
-  return v ? *v : std::string(defaultValue);
+  return Profile::Load(path).Get(section, key, defaultValue);
 }
 
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) {
-  if (value.find_first_of("\r\n") != std::string_view::npos)
-    return false;
-  std::string text;
-  ProfileText p;
-  if (ReadWhole(path, text))
-    p = Split(text);
-  std::string line = std::string(key) + "=" + std::string(value);
-  Found f = Find(p, section, key);
-  if (f.key >= 0) {
-    p.lines[f.key] = line;
-  } else if (f.section >= 0) {
-    p.lines.insert(p.lines.begin() + f.lastInSection + 1, line);
-  } else {
-    if (!p.lines.empty() && !Trim(p.lines.back()).empty())
-      p.lines.emplace_back();
-    p.lines.push_back("[" + std::string(section) + "]");
-    p.lines.push_back(line);
-    p.endsWithEol = true;
-  }
-  std::string out;
-  for (std::size_t i = 0; i < p.lines.size(); ++i) {
-    out += p.lines[i];
-    if (i + 1 < p.lines.size() || p.endsWithEol)
-      out += p.eol;
-  }
-  return WriteFileAtomically(path, std::string_view(out)).ok;
+  Profile p = Profile::Load(path);
+  return p.Set(section, key, value) && p.Save().ok;
 }
 
 }  // namespace zq4

@@ -1,5 +1,8 @@
 #include "core/document/settings.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/common/message.h"
 #include "core/document/profile.h"
 #include "core/document/program_state.h"
@@ -8,12 +11,13 @@
 namespace zq4 {
 namespace {
 
-std::string Read(const std::string& path, const char* k) {
-  return ReadProfileString(path, kProgramTitle, k, "");
-}
+using KeyValue = std::pair<const char*, std::string>;
 
-void Write(const ProgramSettings& s, const char* k, const std::string& value) {
-  WriteProfileString(s.path, kProgramTitle, k, value);  // failures are not reported
+// Reads the file once, sets every key and stores the file once.
+Outcome Write(const ProgramSettings& s, std::initializer_list<KeyValue> keys) {
+  Profile p = Profile::Load(s.path);
+  for (const KeyValue& kv : keys) p.Set(kProgramTitle, kv.first, kv.second);
+  return p.Save();
 }
 
 struct FlagKey {
@@ -39,45 +43,61 @@ bool FlagValue(const std::string& stored) {
   return !stored.empty() && stored[0] == '1';
 }
 
-void ReadProgramSettings(ProgramState& state, const std::string& path,
-                         const std::string& fallbackDataDir) {
+Message SettingsTooLargeMessage(const std::string& path) {
+  return Message{"The settings file is too large to be read (more than 1 MiB):\n" + path +
+                     "\nThe program uses its default settings and leaves the file as it is.",
+                 kProgramTitle, Icon::Exclamation, Buttons::Ok};
+}
+
+Outcome ReadProgramSettings(ProgramState& state, const std::string& path,
+                            const std::string& fallbackDataDir) {
   ProgramSettings& s = state.settings;
   s = ProgramSettings{};
   s.path = path;
-  int com = Atoi(ReadProfileString(path, kProgramTitle, key::kCom, "0").substr(0, 19));
+  Outcome outcome;
+  const Profile profile = Profile::Load(path);
+  if (profile.state() == Profile::State::TooLarge)
+    outcome.messages.push_back(SettingsTooLargeMessage(path));
+  auto read = [&profile](const char* k) { return profile.Get(kProgramTitle, k, ""); };
+  int com = Atoi(profile.Get(kProgramTitle, key::kCom, "0").substr(0, 19));
   s.com = com < 0 ? 0 : com;
-  s.comDevice = Read(path, key::kComDevice);
-  state.doc.dataDir = Read(path, key::kDataDir);
+  s.comDevice = read(key::kComDevice);
+  state.doc.dataDir = read(key::kDataDir);
   if (state.doc.dataDir.empty()) {
     state.doc.dataDir = fallbackDataDir;
-    WriteDataDirSetting(s, state.doc.dataDir);
+    // A file too large to read is left alone; its own message has said why.
+    if (profile.state() != Profile::State::TooLarge) {
+      Outcome written = WriteDataDirSetting(s, state.doc.dataDir);
+      outcome.messages.insert(outcome.messages.end(), written.messages.begin(),
+                              written.messages.end());
+    }
   }
-  s.templateFile = Read(path, key::kTemplateFile);
-  for (const FlagKey& f : kFlagKeys) s.flags.*f.flag = FlagValue(Read(path, f.key));
+  s.templateFile = read(key::kTemplateFile);
+  for (const FlagKey& f : kFlagKeys) s.flags.*f.flag = FlagValue(read(f.key));
+  return outcome;
 }
 
-void WriteComSetting(const ProgramSettings& s) {
-  Write(s, key::kCom, std::to_string(s.com));
+Outcome WritePortSettings(const ProgramSettings& s) {
+  return Write(s, {{key::kCom, std::to_string(s.com)}, {key::kComDevice, s.comDevice}});
 }
-void WriteComDeviceSetting(const ProgramSettings& s) {
-  Write(s, key::kComDevice, s.comDevice);
+Outcome WriteDataDirSetting(const ProgramSettings& s, const std::string& dataDir) {
+  return Write(s, {{key::kDataDir, dataDir}});
 }
-void WriteDataDirSetting(const ProgramSettings& s, const std::string& dataDir) {
-  Write(s, key::kDataDir, dataDir);
-}
-void WriteTemplateFileSetting(const ProgramSettings& s) {
-  Write(s, key::kTemplateFile, s.templateFile);
+Outcome WriteTemplateFileSetting(const ProgramSettings& s) {
+  return Write(s, {{key::kTemplateFile, s.templateFile}});
 }
 
-void WriteDefaultsFlags(const ProgramSettings& s) {
-  for (const FlagKey& f : kFlagKeys) Write(s, f.key, s.flags.*f.flag ? "1" : "0");
+Outcome WriteDefaultsFlags(const ProgramSettings& s) {
+  Profile p = Profile::Load(s.path);
+  for (const FlagKey& f : kFlagKeys) p.Set(kProgramTitle, f.key, s.flags.*f.flag ? "1" : "0");
+  return p.Save();
 }
 
 std::string ReadImportDir(const ProgramSettings& s) {
-  return Read(s.path, key::kImportDir);
+  return Profile::Load(s.path).Get(kProgramTitle, key::kImportDir, "");
 }
-void WriteImportDir(const ProgramSettings& s, const std::string& folder) {
-  Write(s, key::kImportDir, folder);
+Outcome WriteImportDir(const ProgramSettings& s, const std::string& folder) {
+  return Write(s, {{key::kImportDir, folder}});
 }
 
 }  // namespace zq4

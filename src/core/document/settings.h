@@ -1,10 +1,13 @@
 // The program's settings in "Orvik.ini", section "ZQ-4M Programmer": every key with its default,
 // the start-up read and one writer per key. Each writer writes its own key at the moment the
-// value changes; nothing is written at exit. No writer reports a failure: the value in memory
-// holds for the rest of the run regardless.
+// value changes; nothing is written at exit. A writer that cannot store its keys returns the
+// file's "Cannot create file:\n%s" (one message however many keys it writes); the value in
+// memory holds for the rest of the run regardless.
 #pragma once
 
 #include <string>
+
+#include "core/common/message.h"
 
 namespace zq4 {
 
@@ -53,21 +56,27 @@ struct ProgramState;
 // The start-up read into state.settings and state.doc.dataDir, in its order: "Com" (a decimal
 // number; negative or not a number: 0), "ComDevice", "DataDir" (when empty it becomes
 // `fallbackDataDir` and is written to the file at once), "TemplateFile", the eight flags (each
-// set exactly when its value begins with "1").
-void ReadProgramSettings(ProgramState& state, const std::string& path,
-                         const std::string& fallbackDataDir);
+// set exactly when its value begins with "1"). The file is read once. A file larger than
+// kMaxProfileSize is not read: every key keeps its default and the result carries one message
+// saying so (SettingsTooLargeMessage); a failed write of "DataDir" carries its message too.
+Outcome ReadProgramSettings(ProgramState& state, const std::string& path,
+                            const std::string& fallbackDataDir);
+
+// "The settings file is too large to be read (more than 1 MiB):\n%s\nThe program uses its
+// default settings and leaves the file as it is." (warning, the program's caption).
+Message SettingsTooLargeMessage(const std::string& path);
 
 // A flag's value: on exactly when the stored text begins with "1".
 bool FlagValue(const std::string& stored);
 
-void WriteComSetting(const ProgramSettings& s);        // "Com" as "%d"
-void WriteComDeviceSetting(const ProgramSettings& s);  // "ComDevice"
-void WriteDataDirSetting(const ProgramSettings& s, const std::string& dataDir);
-void WriteTemplateFileSetting(const ProgramSettings& s);
-// The eight keys as "0" or "1", in the order of the Defaults dialog's OK.
-void WriteDefaultsFlags(const ProgramSettings& s);
+// "Com" as "%d" and "ComDevice", in one write.
+Outcome WritePortSettings(const ProgramSettings& s);
+Outcome WriteDataDirSetting(const ProgramSettings& s, const std::string& dataDir);
+Outcome WriteTemplateFileSetting(const ProgramSettings& s);
+// The eight keys as "0" or "1", in the order of the Defaults dialog's OK, in one write.
+Outcome WriteDefaultsFlags(const ProgramSettings& s);
 // The import folder is read each time the Import dialog's Browse button is pressed.
 std::string ReadImportDir(const ProgramSettings& s);
-void WriteImportDir(const ProgramSettings& s, const std::string& folder);
+Outcome WriteImportDir(const ProgramSettings& s, const std::string& folder);
 
 }  // namespace zq4

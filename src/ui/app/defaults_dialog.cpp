@@ -13,6 +13,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/help.h"
+#include "ui/app/message_seam.h"
 
 namespace zq4 {
 namespace {
@@ -98,7 +99,7 @@ class DefaultsDialog : public QDialog {
   void Ok() {
     ProgramState& st = App();
     for (const auto& [box, flag] : boxes_) st.settings.flags.*flag = box->isChecked();
-    WriteDefaultsFlags(st.settings);
+    ShowMessages(this, WriteDefaultsFlags(st.settings).messages);
     done(kOk);
   }
 

@@ -29,7 +29,7 @@ QString Q(const std::string& s) {
 void FollowFolder(const std::string& path) {
   ProgramState& st = App();
   if (FollowDataFolder(st.doc, path))
-    WriteDataDirSetting(st.settings, st.doc.dataDir);
+    ShowMessages(DocumentOwner(), WriteDataDirSetting(st.settings, st.doc.dataDir).messages);
 }
 
 // Reads `path` into the WorkingCopy; on success it becomes the Document. On failure the

@@ -129,8 +129,10 @@ class ImportDialog : public QDialog {
     path_ = chosen->path;
     title_ = chosen->fileTitle.isEmpty() ? QFileInfo(path_).fileName() : chosen->fileTitle;
     filename_->setText(QDir::toNativeSeparators(path_));
-    WriteImportDir(settings_,
-                   QDir::toNativeSeparators(QFileInfo(path_).absolutePath()).toStdString());
+    ShowMessages(this, WriteImportDir(
+                           settings_,
+                           QDir::toNativeSeparators(QFileInfo(path_).absolutePath()).toStdString())
+                           .messages);
     ShowLayout();
   }
 

@@ -5,6 +5,7 @@
 #include "core/link/radio_commands.h"
 #include "ui/app/app_state.h"
 #include "ui/app/document_commands.h"
+#include "ui/app/message_seam.h"
 #include "ui/link/create_template_dialog.h"
 #include "ui/link/link_port.h"
 #include "ui/link/read_radio_dialog.h"
@@ -30,7 +31,7 @@ void ReceiveCommand(QWidget* owner, bool createTemplate) {
       return true;
     if (DlgProcCreateTemplate(owner) != 0)
       return false;
-    WriteTemplateFileSetting(App().settings);
+    ShowMessages(owner, WriteTemplateFileSetting(App().settings).messages);
     return true;
   });
   if (received)

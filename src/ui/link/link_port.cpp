@@ -91,12 +91,11 @@ bool RunSetupPort(QWidget* owner) {
     return DlgProcSetupPort(owner, entries, selected);
   };
   hooks.show = [owner](const Message& m) { ShowMessage(owner, m); };
-  hooks.save = [](int number, const std::string& device) {
+  hooks.save = [owner](int number, const std::string& device) {
     ProgramSettings& s = App().settings;
     s.com = number;
     s.comDevice = device;
-    WriteComSetting(s);
-    WriteComDeviceSetting(s);
+    ShowMessages(owner, WritePortSettings(s).messages);
   };
   return link::RunSetup(Port(), hooks);
 }

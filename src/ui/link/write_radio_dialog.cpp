@@ -71,7 +71,7 @@ int DlgProcWriteRadio(QWidget* owner, RadioDataFile& workingCopy) {
     request.defaultExtension = QStringLiteral("tpl");
     if (auto picked = GetOpenFile(&dialog, request)) {
       state.settings.templateFile = picked->path.toStdString();
-      WriteTemplateFileSetting(state.settings);
+      ShowMessages(&dialog, WriteTemplateFileSetting(state.settings).messages);
     }
     showName();
   });

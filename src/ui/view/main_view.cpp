@@ -24,6 +24,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/main_window.h"
+#include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
 #include "ui/editors/field_widgets.h"
 #include "ui/editors/settings/radio_text_validator.h"
@@ -267,8 +268,10 @@ class MainViewWidget : public QWidget {
       SyncMainView();
       ProgramState& st = App();
       SaveDefaultsRows(MainViewTables().defaults, st.document.Image(), st.defaults);
-      EnableDefaultsButtons(false);
-      SaveDefaultsFile(st.defaultsPath, st.defaults);  // a failure is not reported
+      Outcome written = SaveDefaultsFile(st.defaultsPath, st.defaults);
+      ShowMessages(this, written.messages);
+      if (written.ok)  // a failure leaves the buttons for another try
+        EnableDefaultsButtons(false);
     });
 
     // Fields sit at the top of their group, whatever the height of the tallest group.

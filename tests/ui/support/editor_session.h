@@ -35,12 +35,13 @@ struct EditorFixture {
     BuildDefaultsFromImage(state->workingCopy.Image(), state->defaults);
     state->defaultsPath = folder.filePath("zq4.def").toStdString();
     session.saveDefaultsFile = [this] {
-      SaveDefaultsFile(state->defaultsPath, state->defaults);
+      Outcome written = SaveDefaultsFile(state->defaultsPath, state->defaults);
       QFile file(QString::fromStdString(state->defaultsPath));
       DefaultsBuffer onDisk{};
       if (file.open(QIODevice::ReadOnly) && file.size() == qint64(kDefaultsSize))
         file.read(reinterpret_cast<char*>(onDisk.data()), kDefaultsSize);
       savedFiles.push_back(onDisk);
+      return written;
     };
     session.openHelp = [this](QWidget*, int context) { helpContexts.push_back(context); };
   }

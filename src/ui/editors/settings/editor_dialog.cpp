@@ -178,9 +178,13 @@ void EditorDialog::SaveDefaults() {
     FocusRow(saved.failedRow);
     return;
   }
+  if (session_.saveDefaultsFile) {
+    Outcome written = session_.saveDefaultsFile();
+    ShowMessages(this, written.messages);
+    if (!written.ok)
+      return;  // nothing was kept: the buttons stay for another try
+  }
   EnableDefaultsButtons(false);
-  if (session_.saveDefaultsFile)
-    session_.saveDefaultsFile();
 }
 
 }  // namespace zq4

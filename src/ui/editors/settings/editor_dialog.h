@@ -22,7 +22,8 @@ namespace zq4 {
 struct EditorSession {
   ProgramState& state;
   bool useDefaults = false;
-  std::function<void()> saveDefaultsFile;
+  // Stores the defaults buffer in its file; a failure carries its message.
+  std::function<Outcome()> saveDefaultsFile;
   std::function<void(QWidget* owner, int context)> openHelp;
 };
 

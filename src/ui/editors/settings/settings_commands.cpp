@@ -22,10 +22,7 @@ void RunEditor(QWidget* owner, Sync sync, bool useDefaults,
                int (*dialog)(QWidget*, EditorSession&)) {
   ProgramState& state = App();
   EditorSession session{state, useDefaults,
-                        [&state] {
-                          // A failure is not reported; the buffer keeps the values for the run.
-                          SaveDefaultsFile(state.defaultsPath, state.defaults);
-                        },
+                        [&state] { return SaveDefaultsFile(state.defaultsPath, state.defaults); },
                         [](QWidget* owner, int context) { OpenHelpContext(owner, context); }};
   WorkingCopyCommand command;
   if (sync == Sync::MainViewFirst)
