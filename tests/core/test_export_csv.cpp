@@ -7,7 +7,9 @@
 #include "core/exchange/export_csv.h"
 #include "core/exchange/import_run.h"
 #include "core/model/channel_summaries.h"
+#include "core/model/channel_tables.h"
 #include "core/model/memory_channel.h"
+#include "core/print/report.h"
 #include "exchange_fixture.h"
 
 namespace zq4 {
@@ -141,6 +143,33 @@ TEST(ExportCsv, ChannelLines) {
   ASSERT_EQ(lines.size(), std::size(cases) + 1);
   EXPECT_EQ(lines[0], kHeader);
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i + 1], cases[i].line) << i;
+}
+
+TEST(ExportCsv, NamesAndCommentsWithoutTheirZeroAreCutAsEveryReaderCutsThem) {
+  // Entries filled to their last byte (a file from elsewhere): the export, the report and the
+  // channel editor all take at most 8 name and 31 comment characters.
+  auto doc = test::WideRadio();
+  test::Program(*doc, 1, {.receive = 1465200, .name = "CALL"});
+  RebuildChannelSummaries(*doc);
+  std::fill_n(doc->data() + CommentOffset(*doc, 1), body::kCommentEntry, std::uint8_t{'C'});
+  std::fill_n(doc->data() + NameEntryOffset(*doc, 1), body::kNameEntry, std::uint8_t{'N'});
+  const std::string comment(31, 'C');
+  EXPECT_EQ(GetChannelComment(*doc, 1), comment);
+  EXPECT_EQ(GetChannelNameEntry(*doc, 1), "NNNNNNNN");
+  auto lines = Lines(ExportCsvText(*doc));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with(",\"NNNNNNNN\",\"" + comment + "\"")) << lines[1];
+  ReportText report;
+  ASSERT_TRUE(BuildReport(*doc, "A.RDF", report).ok);
+  int withComment = 0;
+  for (std::string_view line : ReportLines(report)) {
+    if (line.find('C') == std::string_view::npos || !line.starts_with("  1 "))
+      continue;
+    ++withComment;
+    EXPECT_TRUE(line.ends_with(" " + comment)) << line;
+  }
+  EXPECT_EQ(withComment, 1);
+  FreeReport(report);
 }
 
 TEST(ExportCsv, OnlyUsedChannelsInChannelOrder) {

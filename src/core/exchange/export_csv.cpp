@@ -1,6 +1,5 @@
 #include "core/exchange/export_csv.h"
 
-#include "core/common/bounded_text.h"
 #include "core/common/radio_text.h"
 #include "core/exchange/exchange_text.h"
 #include "core/exchange/import_definitions.h"
@@ -12,13 +11,6 @@
 namespace zq4 {
 
 namespace {
-
-// The text of a table entry as UTF-8: up to its first zero byte, never past the entry, through
-// the radio mapping (the display codes as their private-use characters), so the import reads
-// every byte back.
-std::string EntryText(const RadioDataFile& file, std::size_t offset, std::size_t size) {
-  return RadioTextToUtf8(BoundedText(file.data() + offset, size));
-}
 
 void AppendQuoted(std::string& line, const std::string& text) {
   line += '"';
@@ -86,9 +78,11 @@ std::string ExportCsvLine(const RadioDataFile& file, int n) {
   line += ',';
   AppendQuoted(line, toneValue);
   line += ',';
-  AppendQuoted(line, EntryText(file, NameEntryOffset(file, n), body::kNameEntry));
+  // Names and comments as UTF-8 through the radio mapping (the display codes as their
+  // private-use characters), so the import reads every byte back.
+  AppendQuoted(line, RadioTextToUtf8(GetChannelNameEntry(file, n)));
   line += ',';
-  AppendQuoted(line, EntryText(file, CommentOffset(file, n), body::kCommentEntry));
+  AppendQuoted(line, RadioTextToUtf8(GetChannelComment(file, n)));
   return line;
 }
 

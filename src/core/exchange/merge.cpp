@@ -284,7 +284,7 @@ void MergeChannels(RadioDataFile& document, const MergeSource& s, const MergeOpt
               body::kNameEntry);
     CopyEntry(s, s.commentOffset + static_cast<std::uint64_t>(n - 1) * s.commentSize, s.commentSize,
               comment, body::kCommentEntry);
-    SetChannelName(document, t, BoundedText(name, body::kNameEntry));
+    SetChannelName(document, t, GetChannelNameEntry(document, t));
     ++t;
   }
 }
