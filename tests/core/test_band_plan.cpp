@@ -268,6 +268,61 @@ TEST(Normalize, MemoryChannelsOnlyMwStepAndOnlyWhenUsed) {
   EXPECT_EQ(ReadChannelRecord(*f, 3)->Step(), kStep5kHz);
 }
 
+TEST(Normalize, NineKhzModeKeepsMwChannelsOnTheNineKhzGrid) {
+  struct Case {
+    const char* what;
+    int n;
+    std::int32_t rx;
+    int step, duplex;
+    std::int32_t field;
+    std::int32_t rxAfter;
+    int stepAfter, duplexAfter;
+    std::int32_t fieldAfter;
+  } cases[] = {
+      {"585 kHz, 9 kHz step, with a shift", 1, 5850, kStep9kHz, kPlus, 100, 5850, kStep9kHz, kPlus,
+       100},
+      {"675 kHz", 2, 6750, kStep9kHz, kSimplex, 0, 6750, kStep9kHz, kSimplex, 0},
+      {"1665 kHz", 240, 16650, kStep9kHz, kMinus, 90, 16650, kStep9kHz, kMinus, 90},
+      {"VFO A on 1602 kHz", -1, 16020, kStep9kHz, kMinus, 90, 16020, kStep9kHz, kMinus, 90},
+      {"10 kHz step goes to the 9 kHz grid", 3, 10000, kStep10kHz, kPlus, 100, 9990, kStep9kHz,
+       kSimplex, 0},
+      {"9 kHz step off the grid", 4, 5900, kStep9kHz, kSimplex, 0, 5850, kStep9kHz, kSimplex, 0},
+      {"below the first grid frequency of the band", 5, 5020, kStep5kHz, kSimplex, 0, 5040,
+       kStep9kHz, kSimplex, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto f = NormalFile(2);
+    for (int n = -1; n >= -30; --n) {  // a 9 kHz radio's MW slots
+      if (SlotBand(n) == kBandMW)
+        PutSlot(*f, n, BandDefaultFrequency(n), kStep9kHz, kSimplex, 0);
+    }
+    if (c.n > 0)
+      test::Program(*f, c.n, {.receive = c.rx, .step = c.step});
+    PutSlot(*f, c.n, c.rx, c.step, c.duplex, c.field);
+    auto expected = std::make_unique<RadioDataFile>(*f);
+    NormalizeBandChannels(*f, true);
+    const auto r = ReadChannelRecord(*f, c.n);
+    EXPECT_EQ(r->Receive(), c.rxAfter);
+    EXPECT_EQ(r->Step(), c.stepAfter);
+    EXPECT_EQ(r->Duplex(), c.duplexAfter);
+    EXPECT_EQ(r->OffsetField(), c.fieldAfter);
+    if (c.rxAfter == c.rx && c.stepAfter == c.step) {
+      EXPECT_TRUE(*f == *expected);  // not a byte changed
+    } else {
+      PutSlot(*expected, c.n, c.rxAfter, c.stepAfter, c.duplexAfter, c.fieldAfter);
+      *GetChannelRecord(*expected, c.n) = *GetChannelRecord(*f, c.n);  // byte 0: grid, off-step
+      EXPECT_TRUE(*f == *expected);                                    // nothing else moves
+    }
+    // Without NineKhzMode the same slot goes to the 10 kHz step, as every MW slot not on it.
+    auto off = std::make_unique<RadioDataFile>(*expected);
+    PutSlot(*off, c.n, c.rx, c.step, c.duplex, c.field);
+    NormalizeBandChannels(*off, false);
+    EXPECT_EQ(ReadChannelRecord(*off, c.n)->Step(), kStep10kHz);
+    EXPECT_EQ(ReadChannelRecord(*off, c.n)->Receive() % 100, 0);
+  }
+}
+
 TEST(Normalize, VersionZeroFilesAreLeftAlone) {
   auto f = NormalFile(0);
   PutSlot(*f, -6, 4300000, kStep5kHz, kSplit, 4350000);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -425,6 +426,25 @@ class TestDocument : public QObject {
     QVERIFY(std::equal(startText.begin(), startText.end(), def.begin(),
                        [](std::uint8_t a, char b) { return a == std::uint8_t(b); }));
     QVERIFY(!Control<QPushButton>(kUseDefaults)->isEnabled());
+  }
+
+  void saveAsDefaultsThatCannotBeWrittenSaysSoAndKeepsTheButtons() {
+    AppFixture app;
+    App().defaultsPath = app.Path("gone/zq4.def").toStdString();  // a folder not there
+    Control<QComboBox>(kAutoPowerOff)->setCurrentIndex(3);
+    QTest::mouseClick(Control<QPushButton>(kSaveDefaults), Qt::LeftButton);
+    QCOMPARE(test::Messages(),
+             std::vector{StopMessage("Cannot create file:\n" + App().defaultsPath)});
+    QVERIFY(Control<QPushButton>(kUseDefaults)->isEnabled());
+    QVERIFY(Control<QPushButton>(kSaveDefaults)->isEnabled());
+    QCOMPARE(int(App().defaults[622]), 3);  // the buffer keeps the values for the run
+    // Once the folder is there, the same button stores them.
+    QVERIFY(QDir(app.dir()).mkdir("gone"));
+    test::ClearMessages();
+    QTest::mouseClick(Control<QPushButton>(kSaveDefaults), Qt::LeftButton);
+    QVERIFY(test::Messages().empty());
+    QCOMPARE(test::FileBytes(app.Path("gone/zq4.def")).at(622), char(3));
+    QVERIFY(!Control<QPushButton>(kSaveDefaults)->isEnabled());
   }
 
   void openWithDefaultsFlagReplacesTheFieldsAndCountsUnchanged_data() {

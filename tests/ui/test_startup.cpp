@@ -275,6 +275,20 @@ class TestStartup : public QObject {
     QTest::newRow("cancel") << int(defaultsdlg::kCancel) << 0 << false;
     QTest::newRow("close box") << 0 << -1 << false;
   }
+  void preferencesThatCannotBeStoredSayItOnce() {
+    test::AppFixture app;
+    App().settings.path = app.Path("gone/Orvik.ini").toStdString();  // a folder not there
+    test::WhenModalShown([](QWidget* w) {
+      qobject_cast<QCheckBox*>(FindControl(w, defaultsdlg::kIcon))->setChecked(true);
+      test::ClickControl(w, defaultsdlg::kOk);
+    });
+    QCOMPARE(DlgProcDefaults(app.window()), 0);
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(test::Messages(),
+             std::vector{StopMessage("Cannot create file:\n" + App().settings.path)});
+    QVERIFY(App().settings.flags.useIconDefaults);  // held for the run
+  }
+
   void defaultsDialogFlags() {
     QFETCH(int, end);
     QFETCH(int, result);

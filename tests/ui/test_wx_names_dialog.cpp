@@ -149,6 +149,25 @@ class TestWxNamesDialog : public QObject {
     QCOMPARE(f.helpContexts, std::vector<int>{123});
   }
 
+  void saveDefaultsThatCannotBeWrittenSaysSoAndKeepsTheButtons() {
+    test::EditorFixture f;
+    f.state->defaultsPath = f.folder.filePath("gone/zq4.def").toStdString();  // no such folder
+    std::vector<Message> shown;
+    bool enabledAfter = false;
+    test::RunEditor(DlgProcWxNames, f.session, [&](QWidget* d) {
+      QTest::keyClicks(Name(d, 3), "WX 3");
+      test::ClickControl(d, 112);
+      shown = test::Messages();
+      enabledAfter = Button(d, 111)->isEnabled() && Button(d, 112)->isEnabled();
+      test::ClickControl(d, 2);
+    });
+    QCOMPARE(shown, std::vector{StopMessage("Cannot create file:\n" + f.state->defaultsPath)});
+    QVERIFY(enabledAfter);
+    QCOMPARE(
+        std::string(f.state->defaults.begin() + 496 + 16, f.state->defaults.begin() + 504 + 16),
+        std::string("WX 3    "));  // the buffer keeps the names for the run
+  }
+
   void useDefaultsThenOkStoresTheDefaultNames() {
     test::EditorFixture f;
     std::copy_n("STORM   ", 8, f.state->defaults.begin() + 496 + 8 * 9);

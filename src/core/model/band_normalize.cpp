@@ -21,13 +21,21 @@ void MakeSimplex(ChannelRecord& r) {
   r.SetTxGridClass(r.RxGridClass());
 }
 
-// MW has one step: 10 kHz, on whole 10 kHz frequencies, simplex.
-void RepairMwStep(ChannelRecord& r) {
+// MW has one step, simplex: 10 kHz on whole 10 kHz frequencies, or while NineKhzMode is on
+// 9 kHz on whole 9 kHz frequencies (the first of them in the band is 504 kHz).
+void RepairMwStep(ChannelRecord& r, bool nineKhzMode) {
   const std::int32_t f = r.Receive();
-  if (!IsInBand(f, kBandMW, false) || r.Step() == kStep10kHz)
+  if (!IsInBand(f, kBandMW, false))
     return;
-  r.SetStep(kStep10kHz);
-  SetReceiveAndGrid(r, f / 100 * 100);
+  const StepCode step = nineKhzMode ? kStep9kHz : kStep10kHz;
+  const std::int32_t grid = nineKhzMode ? 90 : 100;
+  if (r.Step() == step && (!nineKhzMode || f % grid == 0))
+    return;
+  std::int32_t onGrid = f / grid * grid;
+  if (!IsInBand(onGrid, kBandMW, false))
+    onGrid += grid;
+  r.SetStep(step);
+  SetReceiveAndGrid(r, onGrid);
   if (r.Duplex() != kSimplex)
     MakeSimplex(r);
 }
@@ -44,7 +52,7 @@ void NormalizeBandChannels(RadioDataFile& file, bool nineKhzMode) {
       SetReceiveAndGrid(*r, BandDefaultFrequency(n));
     if (r->Duplex() == kSplit && !IsInBand(r->OffsetField(), band, nineKhzMode))
       MakeSimplex(*r);
-    RepairMwStep(*r);
+    RepairMwStep(*r, nineKhzMode);
     WriteChannelRecord(file, n, *r);
   }
   const int count = ChannelCount(file);
@@ -52,7 +60,7 @@ void NormalizeBandChannels(RadioDataFile& file, bool nineKhzMode) {
     if (!IsChannelUsed(file, n))
       continue;
     auto r = ReadChannelRecord(file, n);
-    RepairMwStep(*r);
+    RepairMwStep(*r, nineKhzMode);
     WriteChannelRecord(file, n, *r);
   }
 }
