@@ -308,7 +308,9 @@ TEST(ImportRun, ListsAreReadAsAStreamOfLines) {
          for (int i = 0; i < 40000; ++i) t += std::string(i % 5 ? "a" : "\n", 1) + '\0';
          return t;
        }()},
-      {"a byte-order mark", "\xEF\xBB\xBF" "146.52,A\n"},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "146.52,A\n"},
       {"many short lines",
        [] {
          std::string t;
