@@ -77,8 +77,16 @@ TEST(LayoutOfHeader, KnownHeadersAndOthers) {
   }
 }
 
+// A list held in memory.
+ListSource Listed(std::string text) {
+  ListSource list;
+  list.text = std::move(text);
+  return list;
+}
+
 TEST(RecordCursor, QuotedLineFeedsStayInTheirRecord) {
-  RecordCursor cursor("a,\"b\r\nc\",d\r\n\"x\"\"y\"\n\nlast");
+  const ListSource list = Listed("a,\"b\r\nc\",d\r\n\"x\"\"y\"\n\nlast");
+  RecordCursor cursor(list);
   std::string record;
   std::size_t line = 0;
   std::vector<std::pair<std::string, std::size_t>> got;
@@ -92,16 +100,16 @@ TEST(RecordCursor, QuotedLineFeedsStayInTheirRecord) {
 
 TEST(FindChannelLayout, HeaderBelowTitleRowsWithinTwentyRecords) {
   const std::string plan = ReadFixture("plan.csv");
-  auto match = FindChannelLayout(plan);
+  auto match = FindChannelLayout(Listed(plan));
   ASSERT_TRUE(match);
   EXPECT_EQ(match->row.layout, ChannelLayout::kPlan);
   EXPECT_EQ(match->headerRecord, 3u);
-  EXPECT_FALSE(FindChannelLayout(plan, ChannelLayout::kMultiRadio));
+  EXPECT_FALSE(FindChannelLayout(Listed(plan), ChannelLayout::kMultiRadio));
 
   std::string titles;
   for (int i = 0; i < 19; ++i) titles += "title,,\n";
-  EXPECT_TRUE(FindChannelLayout(titles + kMultiRadio21 + "\n"));
-  EXPECT_FALSE(FindChannelLayout(titles + "title\n" + kMultiRadio21 + "\n"));
+  EXPECT_TRUE(FindChannelLayout(Listed(titles + kMultiRadio21 + "\n")));
+  EXPECT_FALSE(FindChannelLayout(Listed(titles + "title\n" + kMultiRadio21 + "\n")));
 }
 
 // One multi-radio row (its leading columns; the rest are empty) read.

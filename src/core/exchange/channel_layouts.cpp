@@ -502,25 +502,20 @@ std::optional<RowLayout> LayoutOfHeader(const std::vector<std::string>& header) 
 
 bool RecordCursor::Next(std::string& record, std::size_t& lineNumber) {
   record.clear();
-  if (position_ >= text_.size())
+  std::string_view line;
+  if (!lines_.Next(line))
     return false;
   lineNumber = line_ + 1;
   bool quoted = false;
-  while (position_ < text_.size()) {
-    std::size_t end = text_.find('\n', position_);
-    const std::size_t next = end == std::string_view::npos ? text_.size() : end + 1;
-    if (end == std::string_view::npos)
-      end = text_.size();
-    std::string_view line = text_.substr(position_, end - position_);
-    if (!line.empty() && line.back() == '\r')
-      line.remove_suffix(1);
-    position_ = next;
+  for (;;) {
     ++line_;
     for (char c : line) quoted = c == '"' ? !quoted : quoted;
     record += line;
     if (!quoted)
       break;
     record += '\n';
+    if (!lines_.Next(line))
+      break;
   }
   return true;
 }
@@ -538,9 +533,9 @@ std::vector<std::string> RecordFields(std::string_view record) {
   return fields;
 }
 
-std::optional<LayoutMatch> FindChannelLayout(std::string_view text,
+std::optional<LayoutMatch> FindChannelLayout(const ListSource& list,
                                              std::optional<ChannelLayout> wanted) {
-  RecordCursor records(text);
+  RecordCursor records(list);
   std::string record;
   std::size_t line = 0;
   for (std::size_t i = 0; i < kLayoutSearchRecords && records.Next(record, line); ++i) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/exchange/import_record.h"
+#include "core/exchange/list_lines.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {
@@ -65,13 +66,13 @@ std::optional<RowLayout> LayoutOfHeader(const std::vector<std::string>& header);
 // field holds line feeds (kept in the field). A carriage return before a line feed is dropped.
 class RecordCursor {
  public:
-  explicit RecordCursor(std::string_view text) : text_(text) {}
+  // The records of a list read line by line (ListLines); `source` must outlive the reading.
+  explicit RecordCursor(const ListSource& source) : lines_(source) {}
   // The next record and the number (from 1) of the file line it starts on; false at the end.
   bool Next(std::string& record, std::size_t& lineNumber);
 
  private:
-  std::string_view text_;
-  std::size_t position_ = 0;
+  ListLines lines_;
   std::size_t line_ = 0;
 };
 
@@ -89,7 +90,7 @@ struct LayoutMatch {
 
 // The first header row among the first kLayoutSearchRecords records of `text` that names a
 // layout (only `wanted` when given), or none.
-std::optional<LayoutMatch> FindChannelLayout(std::string_view text,
+std::optional<LayoutMatch> FindChannelLayout(const ListSource& list,
                                              std::optional<ChannelLayout> wanted = std::nullopt);
 
 // One row of a known layout read.

@@ -9,7 +9,7 @@ namespace {
 // Calls `row` for every record after the header row of `list`, with its first line number.
 template <typename RowFunction>
 void ForEachRow(const ImportFile& file, const LayoutMatch& match, RowFunction row) {
-  RecordCursor records(file.text);
+  RecordCursor records(file);
   std::string record;
   std::size_t line = 0;
   for (std::size_t i = 0; records.Next(record, line); ++i) {
@@ -22,7 +22,7 @@ void ForEachRow(const ImportFile& file, const LayoutMatch& match, RowFunction ro
 
 std::optional<RecognisedList> RecogniseImportFile(const ImportFile& file,
                                                   std::optional<ChannelLayout> wanted) {
-  auto match = FindChannelLayout(file.text, wanted);
+  auto match = FindChannelLayout(file, wanted);
   if (!match)
     return std::nullopt;
   RecognisedList list{std::move(*match), 0};
