@@ -24,6 +24,7 @@ constexpr Topic kTopics[] = {
     {kHelpSend, "send.html"},
     {kHelpSendDone, "send_done.html"},
     {kHelpMemoryList, "memory_list.html"},
+    {kHelpChannelTable, "channel_table.html"},
     {kHelpChannelEditor, "channel_editor.html"},
     {kHelpAutodial, "autodial.html"},
     {kHelpCreateTemplate, "create_template.html"},

@@ -32,6 +32,7 @@ inline constexpr int kHelpCreateTemplate = 109;   // Create Template
 inline constexpr int kHelpImport = 149;           // Import (file and separators)
 inline constexpr int kHelpImportSelection = 225;  // Import Data: choosing the frequencies
 inline constexpr int kHelpCableTest = 157;        // Test Cable (the troubleshooting page)
+inline constexpr int kHelpChannelTable = 126;     // Channel Table
 
 // Pages of the viewer itself.
 inline constexpr const char* kHelpContentsPage = "contents.html";

@@ -89,6 +89,7 @@ void MainWindow::BuildMenu() {
   QMenu* memory = bar->addMenu(tr("&Memory"));
   fill(memory, std::initializer_list<MenuItem>{{"&View...", 110},
                                                {"&Group...", 111},
+                                               {"Channel &Table...", 158},
                                                {nullptr, kSeparator},
                                                {"&Merge from...", 112},
                                                {nullptr, kSeparator}});
