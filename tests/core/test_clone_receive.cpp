@@ -227,6 +227,7 @@ TEST_P(ReceiveFailure, CancelEndsWithFailureAndTheRightBytes) {
   EXPECT_EQ(step.message.text, c.text);
   EXPECT_EQ(step.message.caption, "Communications Error");
   EXPECT_EQ(step.message.buttons, Buttons::RetryCancel);
+  EXPECT_EQ(step.message.icon, Icon::Question);
   const auto& tx = rig.cable->Transmitted();
   ASSERT_FALSE(tx.empty());
   EXPECT_EQ(tx.back() == kAbort, c.abortBeforeQuestion);

@@ -151,6 +151,8 @@ TEST_P(SendFailureRow, AsksAndGoesBackToIdleOrEnds) {
     EXPECT_EQ(run.step.message.text, c.text);
     EXPECT_EQ(run.step.message.caption, "Communications Error");
     EXPECT_EQ(run.step.message.buttons, c.buttons);
+    // A Retry/Cancel question shows the question icon, the time-out notice the warning icon.
+    EXPECT_EQ(run.step.message.icon, c.buttons == Buttons::Ok ? Icon::Exclamation : Icon::Question);
     EXPECT_EQ(rig.cable->Transmitted().size(), c.sentBeforeQuestion);
     auto sent = rig.cable->Transmitted().size();
     LinkStep after = rig.machine.Answer(answer);

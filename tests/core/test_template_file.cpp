@@ -91,6 +91,48 @@ TEST(TemplateReader, ChecksInOrder) {
   }
 }
 
+// At start-up there is no window to tell which file is meant: every message names the template.
+TEST(TemplateReader, StartupCheckNamesTheTemplate) {
+  test::TempDir dir;
+  const std::string path = dir.File("Mine.tpl");
+  const std::string named = "\n\nTemplate file:\n" + path;
+  const TemplateCase cases[] = {
+      {"sound", [](Bytes&) {}, ""},
+      {"image damaged", [](Bytes& b) { b[4000] += 1; },
+       "Radio data file image is corrupted." + named},
+      {"wrong size", [](Bytes& b) { PutU32(b, 12, 21000); },
+       "Template file has invalid header" + named},
+      {"cut short", [](Bytes& b) { b.resize(5000); }, "Template file has invalid format" + named},
+      {"another radio",
+       [](Bytes& b) {
+         b[5] = 'R';
+         std::fill_n(b.begin() + 16, 40, 0);
+         b[16] = 'X';
+       },
+       "Template file for for different radio:\nX" + named},
+      // These name the file already.
+      {"a radio data file", [](Bytes& b) { PutU32(b, 0, hdr::kRdfMagic); },
+       "Not a template file:\n" + path},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes b = SoundTemplate();
+    c.change(b);
+    test::WriteBytes(path, b);
+    Outcome out = CheckTemplateAtStartup(path);
+    EXPECT_EQ(out.ok, c.text.empty());
+    if (c.text.empty()) {
+      EXPECT_TRUE(out.messages.empty());
+    } else {
+      ASSERT_EQ(out.messages.size(), 1u);
+      EXPECT_EQ(out.messages[0], StopMessage(c.text));
+    }
+  }
+  Outcome missing = CheckTemplateAtStartup(dir.File("gone.tpl"));
+  ASSERT_EQ(missing.messages.size(), 1u);
+  EXPECT_EQ(missing.messages[0].text, "Cannot open file:\n" + dir.File("gone.tpl"));
+}
+
 TEST(TemplateReader, MissingFile) {
   RadioDataFile buffer;
   Outcome out = ReadTemplate(buffer, "/nowhere/at/all.tpl");

@@ -134,8 +134,8 @@ class TestLinkDialogs : public QObject {
     test::WhenModalShown([&](QWidget*) { rig.radio.Start(); });
     RunCommand(106, nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
-    QCOMPARE(test::Messages()[0], (Message{text.toStdString(), "Communications Error", Icon::None,
-                                           Buttons::RetryCancel}));
+    QCOMPARE(test::Messages()[0], (Message{text.toStdString(), "Communications Error",
+                                           Icon::Question, Buttons::RetryCancel}));
     QCOMPARE(rig.cable->Transmitted().back() == link::kAbort, abort);
     QVERIFY(!App().doc.changed);
     QVERIFY(!DocumentHolds(RadioImage()));

@@ -159,6 +159,23 @@ class TestStartup : public QObject {
     StopProgram();
   }
 
+  // Before the main window there is nothing to say which file is meant: the message names it.
+  void aDamagedTemplateIsNamedAtStart() {
+    ConfigDir config;
+    const QString templ = config.dir.filePath("Mine.tpl");
+    QFile f(templ);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("TPL\0ZQ4M", 8) + QByteArray(21282 - 8, '\0'));
+    f.close();
+    config.Write("[ZQ-4M Programmer]\nDataDir=" + config.dir.path().toUtf8() +
+                 "\nTemplateFile=" + templ.toUtf8() + "\nUseDontAskDefaults=1\n");
+    QCOMPARE(StartProgram({}), std::optional<int>());
+    QCOMPARE(test::Messages(),
+             std::vector<Message>{StopMessage(
+                 "Template file has invalid header\n\nTemplate file:\n" + templ.toStdString())});
+    StopProgram();
+  }
+
   void aFileThatFailsToLoadLeavesTheNewDocument() {
     ConfigDir config;
     config.Write(QuietSettings(config.dir.path()));

@@ -1,5 +1,6 @@
 #include "core/document/template_file.h"
 
+#include <memory>
 #include <vector>
 
 #include "core/document/atomic_file.h"
@@ -32,6 +33,18 @@ Outcome ReadTemplate(RadioDataFile& buffer, const std::string& path) {
   if (!ReadFileHead(path, kFileSize, bytes))
     return Outcome::Failure(StopMessage("Cannot open file:\n" + path));
   return ReadTemplateBytes(bytes, path, buffer);
+}
+
+Outcome CheckTemplateAtStartup(const std::string& path) {
+  auto buffer = std::make_unique<RadioDataFile>();
+  Outcome read = ReadTemplate(*buffer, path);
+  for (Message& m : read.messages) {
+    const bool named = m.text.size() >= path.size() &&
+                       m.text.compare(m.text.size() - path.size(), path.size(), path) == 0;
+    if (!named)
+      m.text += "\n\nTemplate file:\n" + path;
+  }
+  return read;
 }
 
 Outcome WriteTemplate(RadioDataFile& workingCopy, const std::string& path) {

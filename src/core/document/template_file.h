@@ -18,6 +18,11 @@ Outcome ReadTemplate(RadioDataFile& buffer, const std::string& path);
 Outcome ReadTemplateBytes(std::span<const std::uint8_t> fileBytes, const std::string& path,
                           RadioDataFile& buffer);
 
+// The start-up check of the configured template (the main window is not there yet, so nothing
+// else tells the user which file is meant): ReadTemplate's outcome, its message followed by
+// "Template file:" and the path where the message does not name the file already.
+Outcome CheckTemplateAtStartup(const std::string& path);
+
 // Writes `workingCopy` as the template file `path` for Create Template: the template magic,
 // the image checksum, the file checksum (zero filler), then the one atomic write. Whatever the
 // result, the working copy ends with the data file magic back in place and its checksums and

@@ -7,7 +7,9 @@
 namespace zq4::link {
 
 LinkStep LinkStep::Question(std::string text, Buttons buttons) {
-  return {LinkAction::Ask, Message{std::move(text), kLinkErrorCaption, Icon::None, buttons}, {}};
+  // A question the user answers Retry or Cancel; a notice with OK alone is a warning.
+  const Icon icon = buttons == Buttons::Ok ? Icon::Exclamation : Icon::Question;
+  return {LinkAction::Ask, Message{std::move(text), kLinkErrorCaption, icon, buttons}, {}};
 }
 
 int ProgressPercent(long value, long total) {

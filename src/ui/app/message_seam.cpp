@@ -6,9 +6,28 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 namespace zq4 {
 namespace {
+
+// Puts the box's centre on the centre of its owner's window, never beyond the screen's top or
+// left edge. Qt places a box over its owner by the size the box has before its first show, and
+// the box sizes itself only then, so the box is placed again once it is shown.
+void CentreOver(QMessageBox& box, QWidget* owner) {
+  if (!owner)
+    return;
+  QTimer::singleShot(0, &box, [&box, owner = owner->window()] {
+    QRect frame = box.frameGeometry();
+    frame.moveCenter(owner->geometry().center());
+    QPoint least(0, 0);
+    if (QScreen* screen = owner->screen())
+      least = screen->availableGeometry().topLeft();
+    box.move(std::max(frame.left(), least.x()), std::max(frame.top(), least.y()));
+  });
+}
 
 seam::MessageHook& MessageHookSlot() {
   static seam::MessageHook hook;
@@ -181,6 +200,7 @@ Answer ShowMessage(QWidget* owner, const Message& message) {
   QMessageBox box(BoxIcon(message.icon), QString::fromStdString(message.caption),
                   QString::fromStdString(message.text), BoxButtons(message.buttons), owner);
   box.setTextFormat(Qt::PlainText);
+  CentreOver(box, owner);
   return ToAnswer(box.exec(), message.buttons);
 }
 

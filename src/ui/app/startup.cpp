@@ -110,9 +110,7 @@ void CheckTemplate() {
   const std::string& path = App().settings.templateFile;
   if (path.empty() || !QFileInfo::exists(QString::fromStdString(path)))
     return;
-  auto buffer = std::make_unique<RadioDataFile>();
-  Outcome read = ReadTemplate(*buffer, path);
-  ShowMessages(nullptr, read.messages);
+  ShowMessages(nullptr, CheckTemplateAtStartup(path).messages);
 }
 
 // The defaults are filled before the first document, so a new document that takes the defaults

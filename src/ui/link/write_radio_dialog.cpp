@@ -30,7 +30,10 @@ int DlgProcWriteRadio(QWidget* owner, RadioDataFile& workingCopy) {
   SetControlId(name, 104);
   static_cast<QBoxLayout*>(dialog.layout())->insertWidget(1, name);
   QPushButton* browse = dialog.AddButton(QStringLiteral("Browse Template..."), 103);
-  QPushButton* send = dialog.AddButton(QStringLiteral("Send"), 1);
+  QPushButton* send = dialog.AddButton(QStringLiteral("&Send"), 1);
+  // Enter or Alt+S starts the send as soon as the dialog is up.
+  send->setDefault(true);
+  send->setFocus();
   auto showName = [&] {
     name->setText(QString::fromStdString(link::TemplateDisplayName(state.settings.templateFile)));
   };
