@@ -167,12 +167,6 @@ int RunImport(const Args& args) {
     PrintMessages(built.messages);
     if (!built.ok)
       return kExitFailed;
-    for (std::size_t i = 0; i < selection.records.size(); ++i) {
-      if (selection.Refused(i)) {
-        std::fprintf(stderr, "import: line %zu: %s\n", selection.lineNumbers[i],
-                     RadioTextToUtf8(selection.refusals[i]).c_str());
-      }
-    }
   } else {
     PrintMessages(PrepareImportMapping(file, options, mapping).messages);
     for (const auto& m : maps) {
@@ -182,6 +176,12 @@ int RunImport(const Args& args) {
     }
     PrintMessages(
         BuildImportSelection(file, options, mapping.map, *workingCopy, selection).messages);
+  }
+  for (std::size_t i = 0; i < selection.records.size(); ++i) {
+    if (selection.Refused(i)) {
+      std::fprintf(stderr, "import: line %zu: %s\n", selection.lineNumbers[i],
+                   RadioTextToUtf8(selection.refusals[i]).c_str());
+    }
   }
   if (list) {
     for (std::size_t i = 0; i < selection.records.size(); ++i) {
@@ -195,7 +195,7 @@ int RunImport(const Args& args) {
   for (std::size_t i = 0; i < selection.records.size(); ++i) storable += !selection.Refused(i);
   if (storable == 0) {
     const std::size_t dataLines = file.lineCount - (options.headers && file.lineCount ? 1 : 0);
-    if (recognised) {
+    if (recognised || !selection.records.empty()) {  // every row refused, as reported
       std::fprintf(stderr, "import: no row of %s holds a channel the radio can store\n",
                    inputName.c_str());
     } else if (dataLines > 0 && mapping.map[kDefRxFrequency] == 0) {

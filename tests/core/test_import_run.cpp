@@ -428,3 +428,33 @@ TEST(ImportRun, RealListShapes) {
 }
 
 }  // namespace zq4
+
+namespace zq4 {
+
+TEST(ImportRun, AToneTheRadioLacksIsRefusedNotReplaced) {
+  auto doc = test::WideRadio();
+  Trial run = Prepare("tones.csv",
+                      "RX Frequency,Tone,Enc Frequency,Name\n"
+                      "146.52,E,88.5,GOOD\n"
+                      "146.54,E,159.8,ODD\n"
+                      "146.56,ED,100,WHOLE\n"
+                      "146.58,,159.8,NOTONE\n"
+                      "146.60,E,,DEFAULT\n",
+                      *doc, true);
+  ASSERT_EQ(run.selection.records.size(), 5u);
+  EXPECT_EQ(
+      run.selection.refusals,
+      (std::vector<std::string>{"", "tone 159.8 Hz is not one of the radio's tones", "", "", ""}));
+  EXPECT_EQ(run.selection.lineNumbers, (std::vector<std::size_t>{2, 3, 4, 5, 6}));
+  std::size_t stored = 0;
+  ASSERT_TRUE(StoreImportSelection(*doc, run.selection, FirstN(5), "1", false, &stored).ok);
+  EXPECT_EQ(stored, 4u);
+  EXPECT_EQ(DecodeChannel(*doc, 4)->toneIndex, 12);  // no tone given: 100.0 Hz as ever
+  EXPECT_EQ(DecodeChannel(*doc, 1)->name, "GOOD");
+  EXPECT_EQ(DecodeChannel(*doc, 2)->name, "WHOLE");
+  EXPECT_EQ(DecodeChannel(*doc, 2)->toneIndex, 12);  // 100.0 Hz, read as whole hertz
+  EXPECT_EQ(DecodeChannel(*doc, 3)->name, "NOTONE");
+  EXPECT_EQ(DecodeChannel(*doc, 3)->toneMode, kToneNone);
+}
+
+}  // namespace zq4

@@ -88,6 +88,12 @@ expect 0 "" "$cli" import "$work/doc.rdf" "$work/tab.txt" --field-sep '\t' --tex
 printf '146.5200\t \t     \tCALL\t\n446.5000\t \t     \tUHF\t\n' >"$work/want"
 same "$work/out" "$work/want" "tab-separated import"
 
+# a mapped list's tone the radio lacks is reported, never stored as another tone
+printf 'RX Frequency,Tone,Enc Frequency,Name\n146.52,E,88.5,GOOD\n146.54,E,159.8,ODD\n' >"$work/tones.csv"
+expect 0 "import: line 3: tone 159.8 Hz is not one of the radio's tones" \
+  "$cli" import "$work/doc.rdf" "$work/tones.csv" --headers --list
+[ "$(cat "$work/out")" == "$(printf '146.5200\t \t88.5\tGOOD\t')" ] || fail "mapped refusal listed: $(cat "$work/out")"
+
 # --- lists in a known layout: no mapping, refused rows on stderr with their line and reason
 expect 0 "import: line 5: sending 100.0 Hz and listening for 88.5 Hz is a tone mode the radio lacks (one tone per channel)
 import: line 7: the radio lacks the mode DMR" "$cli" import "$work/doc.rdf" "$layouts/directory.csv" --list

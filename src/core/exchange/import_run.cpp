@@ -15,6 +15,7 @@
 #include "core/model/channel_import.h"
 #include "core/model/channel_slots.h"
 #include "core/model/channel_summaries.h"
+#include "core/model/code_tables.h"
 
 namespace zq4 {
 
@@ -131,12 +132,21 @@ Outcome BuildImportSelection(const ImportFile& file, const ImportOptions& option
   }
   try {
     FieldReader reader(options);
+    std::size_t line = options.headers ? 1 : 0;
     while (lines.Next(raw)) {
+      ++line;
       ImportRecord record = ParseImportRecord(raw, map, reader);
       if (!IsImportRecordListed(workingCopy, record))
         continue;
+      // A tone the radio lacks is never stored as some other tone.
+      std::string refusal;
+      if ((record.toneMode == 1 || record.toneMode == 2) && record.encTone != 0 &&
+          FindToneIndex(record.encTone) < 0)
+        refusal = "tone " + ToneText(record.encTone) + " Hz is not one of the radio's tones";
       selection.lines.push_back(ImportListLine(record));
       selection.records.push_back(std::move(record));
+      selection.refusals.push_back(std::move(refusal));
+      selection.lineNumbers.push_back(line);
     }
   } catch (const std::bad_alloc&) {
     selection = ImportSelection{};

@@ -55,8 +55,9 @@ Outcome PrepareImportMapping(const ImportFile& file, const ImportOptions& option
 struct ImportSelection {
   std::vector<ImportRecord> records;
   std::vector<std::string> lines;
-  // Lists in a known layout also list the rows the radio cannot store, each with the reason
-  // (an empty text for a row it can store), and the file line each record starts on.
+  // Per record: why the radio cannot store it (an empty text when it can) and the file line it
+  // starts on. A list in a known layout lists every channel row; a mapped list lists the records
+  // whose receive frequency the radio takes, refusing only a tone the radio lacks.
   std::vector<std::string> refusals;
   std::vector<std::size_t> lineNumbers;
   bool layout = false;  // the lines are those of a known layout (LayoutListLine)
