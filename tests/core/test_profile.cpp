@@ -65,6 +65,7 @@ TEST_F(ProfileFile, WritesKeepEveryOtherLine) {
       {"no file yet", "", "A", "Com", "7", "[A]\nCom=7\n"},
       {"CRLF kept", "[A]\r\nx=1\r\n", "A", "Com", "7", "[A]\r\nx=1\r\nCom=7\r\n"},
       {"missing last line end kept", "[A]\nCom=1", "A", "Com", "2", "[A]\nCom=2"},
+      {"lone CR at the very end kept", "[A]\nCom=1\nx=2\r", "A", "Com", "7", "[A]\nCom=7\nx=2\r"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(path_);

@@ -29,9 +29,13 @@ bool FillDefaults(const std::string& path, std::span<const std::uint8_t, kImageS
     BuildDefaultsFromImage(image, defaults);
     return false;
   }
-  defaults.fill(0);
-  std::copy(bytes.begin(), bytes.end(), defaults.begin());
+  DefaultsFromFileBytes(bytes, defaults);
   return true;
+}
+
+void DefaultsFromFileBytes(std::span<const std::uint8_t> bytes, DefaultsBuffer& defaults) {
+  defaults.fill(0);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), defaults.size()), defaults.begin());
 }
 
 Outcome SaveDefaultsFile(const std::string& path, const DefaultsBuffer& defaults) {

@@ -21,6 +21,9 @@ void BuildDefaultsFromImage(std::span<const std::uint8_t, kImageSize> image,
 bool FillDefaults(const std::string& path, std::span<const std::uint8_t, kImageSize> image,
                   DefaultsBuffer& defaults);
 
+// The buffer as the start-up fill takes a file's bytes: the first 799, the rest zero.
+void DefaultsFromFileBytes(std::span<const std::uint8_t> bytes, DefaultsBuffer& defaults);
+
 // Writes the 799 bytes as the whole file. A file that cannot be written gives the writer's
 // message, "Cannot create file:\n%s" in a folder that cannot be written (the buffer keeps its
 // values for the run).

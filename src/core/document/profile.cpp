@@ -104,17 +104,25 @@ Profile Profile::Load(const std::string& path) {
   }
   std::string text(static_cast<std::size_t>(file->Size()), '\0');
   text.resize(file->ReadAt(0, text.data(), text.size()));
-  if (text.find("\r\n") != std::string::npos)
+  return Parse(text, path);
+}
+
+Profile Profile::Parse(std::string_view text, std::string path) {
+  Profile p;
+  p.path_ = std::move(path);
+  if (text.find("\r\n") != std::string_view::npos)
     p.eol_ = "\r\n";
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t nl = text.find('\n', start);
-    std::size_t end = nl == std::string::npos ? text.size() : nl;
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r')
+    std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+    std::string line(text.substr(start, end - start));
+    // The CR of a CRLF line end goes; one at the very end of the file stays part of the last
+    // line (look-ups ignore it), so the file is stored back as it was.
+    if (nl != std::string_view::npos && !line.empty() && line.back() == '\r')
       line.pop_back();
     p.lines_.push_back(std::move(line));
-    if (nl == std::string::npos) {
+    if (nl == std::string_view::npos) {
       p.endsWithEol_ = false;
       break;
     }
@@ -159,16 +167,20 @@ bool Profile::Set(std::string_view section, std::string_view key, std::string_vi
   return true;
 }
 
-Outcome Profile::Save() const {
-  if (state_ != State::Read)
-    return Outcome::Failure(StopMessage("Cannot create file:\n" + path_));
+std::string Profile::Text() const {
   std::string out;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     out += lines_[i];
     if (i + 1 < lines_.size() || endsWithEol_)
       out += eol_;
   }
-  return WriteFileAtomically(path_, std::string_view(out));
+  return out;
+}
+
+Outcome Profile::Save() const {
+  if (state_ != State::Read)
+    return Outcome::Failure(StopMessage("Cannot create file:\n" + path_));
+  return WriteFileAtomically(path_, std::string_view(Text()));
 }
 
 std::optional<std::string> ReadProfileString(const std::string& path, std::string_view section,

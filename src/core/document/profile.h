@@ -30,6 +30,8 @@ class Profile {
 
   // Reads the file at `path` (UTF-8) once. A missing file reads as an empty one.
   static Profile Load(const std::string& path);
+  // The content of a settings file held in memory; Save() then writes to `path`.
+  static Profile Parse(std::string_view text, std::string path = {});
 
   State state() const { return state_; }
   const std::string& path() const { return path_; }
@@ -45,6 +47,9 @@ class Profile {
   // every other line and the file's line ends stay. False (nothing changed) when the value
   // holds a line break: it would become lines of its own.
   bool Set(std::string_view section, std::string_view key, std::string_view value);
+
+  // The copy as file content: its lines with the file's own line ends.
+  std::string Text() const;
 
   // Stores the copy as the whole file. A file that was too large or unreadable is left as it
   // is; then, as for any other failure, "Cannot create file:\n%s" with the file's path.
