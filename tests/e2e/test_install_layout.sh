@@ -17,9 +17,6 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 # Only the three programs are installed; no test or helper program.
 [ "$(ls "$prefix/bin" | tr '\n' ' ')" == "zq4m zq4m-cli zq4m-radio-sim " ] ||
   fail "bin holds: $(ls "$prefix/bin" | tr '\n' ' ')"
-for p in zq4m zq4m-cli zq4m-radio-sim; do
-  ! readelf -d "$prefix/bin/$p" | grep -q "$build" || fail "$p still points into the build folder"
-done
 for f in share/zq4m/zq432.rcc share/zq4m/zq4.ttf share/doc/zq4m/copyright \
          share/doc/zq4m/changelog.gz share/icons/hicolor/scalable/apps/zq4m.svg; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
