@@ -244,28 +244,29 @@ class TestStartup : public QObject {
     QCOMPARE(bar->objectName(), QString("MainMenu"));
     QStringList tops;
     for (QAction* a : bar->actions()) tops << a->text();
-    QCOMPARE(tops, (QStringList{"&File", "&Radio", "&Memory", "&Other", "&Help"}));
+    QCOMPARE(tops, (QStringList{"&File", "&Edit", "&Radio", "&Memory", "&Other", "&Help"}));
     auto menu = [&](int i) { return bar->actions()[i]->menu(); };
     QCOMPARE(
         MenuLines(menu(0)),
         (QStringList{"&New 100", "&Open... 101", "&Save 102", "Save &As... 103", "-",
                      "&Import... 149", "&Export... 150", "-", "&Print 104", "-", "E&xit 105"}));
-    QCOMPARE(MenuLines(menu(1)),
+    QCOMPARE(MenuLines(menu(1)), (QStringList{"&Undo 159", "&Redo 160"}));
+    QCOMPARE(MenuLines(menu(2)),
              (QStringList{"&Get data from... 106", "&Send data to... 107", "&Com port setup... 108",
                           "Test &cable... 157", "-", "Create &Template... 109"}));
-    QCOMPARE(MenuLines(menu(2)),
+    QCOMPARE(MenuLines(menu(3)),
              (QStringList{"&View... 110", "&Group... 111", "Channel &Table... 158", "-",
                           "&Merge from... 112", "-", "&VFO A >", "&VFO B >", "Home >"}));
-    QCOMPARE(MenuLines(menu(3)),
+    QCOMPARE(MenuLines(menu(4)),
              (QStringList{"&Autodial... 144", "&Settings... 152", "P&ROX 153", "&WX Names... 155",
                           "&Icon Select 156", "-", "&Preferences... 154"}));
-    QCOMPARE(MenuLines(menu(4)), (QStringList{"&Contents 147", "&Search for Help on... 146",
+    QCOMPARE(MenuLines(menu(5)), (QStringList{"&Contents 147", "&Search for Help on... 146",
                                               "&How to Use Help 145", "-", "&About... 148"}));
-    QCOMPARE(MenuLines(menu(2)->actions()[7]->menu()),
+    QCOMPARE(MenuLines(menu(3)->actions()[7]->menu()),
              (QStringList{"&MW... 123", "&SW... 124", "&FM... 125", "&TV... 126", "&6m... 127",
                           "&V Ham... 128", "&U Ham... 129", "&Air... 130", "Act&1... 131",
                           "Act&2... 132"}));
-    QCOMPARE(MenuLines(menu(2)->actions()[8]->menu()).last(), QString("Act&2... 142"));
+    QCOMPARE(MenuLines(menu(3)->actions()[8]->menu()).last(), QString("Act&2... 142"));
     QCOMPARE(app.window()->CommandAction(143), nullptr);
     QVERIFY(app.window()->layout()->sizeConstraint() == QLayout::SetFixedSize);
     QVERIFY(!(app.window()->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/document/document_history.h"
 #include "core/document/settings.h"
 #include "core/editors/channel_defaults.h"
 #include "core/exchange/merge_options.h"
@@ -40,6 +41,8 @@ struct ProgramState {
   std::string lastExportName;       // file name chosen at the previous export of this run
   link::CommPort port;              // the one serial port, opened at start-up and closed at exit
   ChannelDefaults channelDefaults;  // what the channel editor gives an empty memory channel
+  DocumentHistory history;          // undo and redo of the commands that changed the document
+  std::string commandName;          // the running command's name, for its undo step
 };
 
 }  // namespace zq4

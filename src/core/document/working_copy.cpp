@@ -1,5 +1,7 @@
 #include "core/document/working_copy.h"
 
+#include "core/document/document_history.h"
+
 namespace zq4 {
 
 WorkingCopyResult RunOnWorkingCopy(ProgramState& state, const WorkingCopyCommand& command) {
@@ -10,6 +12,7 @@ WorkingCopyResult RunOnWorkingCopy(ProgramState& state, const WorkingCopyCommand
   if (command.markChangedFirst)
     state.doc.changed = true;
   state.workingCopy = state.document;
+  const RadioDataFile before = state.document;
 
   WorkingCopyResult result;
   result.ok = command.run ? command.run(state.workingCopy) : false;
@@ -30,6 +33,7 @@ WorkingCopyResult RunOnWorkingCopy(ProgramState& state, const WorkingCopyCommand
         command.complete(state.workingCopy);
       state.document = state.workingCopy;
       state.doc.changed = true;
+      RecordDocumentStep(state, command.name.empty() ? state.commandName : command.name, before);
       result.committed = true;
     }
   }

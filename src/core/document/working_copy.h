@@ -7,6 +7,7 @@
 //   3. run the command on the WorkingCopy only (`run`; true means OK / success),
 //   4. on OK commit by the mode: run `complete` on the WorkingCopy, copy it over the Document and
 //      set Changed,
+//      (the commit is one undo step of the document's history, named after the command),
 //   5. whatever the end, copy the Document over the WorkingCopy again, so the main view's change
 //      detection (which compares the two) never mistakes a cancelled or failed command for an edit.
 //
@@ -22,6 +23,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/document/program_state.h"
 
@@ -35,6 +37,7 @@ struct WorkingCopyCommand {
   std::function<bool(RadioDataFile&)> run;      // the dialog or operation; true = OK / success
   std::function<void(RadioDataFile&)> complete;  // on the WorkingCopy just before a commit
   CommitMode mode = CommitMode::IfChanged;
+  std::string name;  // the undo step's name; empty: the running command's (ProgramState)
   bool markChangedFirst = false;  // set Changed before running, whatever the end (export)
 };
 

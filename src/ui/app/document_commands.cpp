@@ -6,6 +6,7 @@
 #include "core/document/data_file_reader.h"
 #include "core/document/data_file_writer.h"
 #include "core/document/document.h"
+#include "core/document/document_history.h"
 #include "core/document/new_document.h"
 #include "core/model/band_normalize.h"
 #include "core/model/channel_summaries.h"
@@ -94,6 +95,7 @@ void NewDocument() {
   if (st.settings.flags.useMainDefaultsNew)
     ApplyMainDefaults();
   AdoptDocument(AdoptedFrom::New);
+  StartDocumentHistory(st);
 }
 
 void AdoptDocument(AdoptedFrom from) {
@@ -146,6 +148,7 @@ bool OpenDocument() {
   AdoptDocument(AdoptedFrom::Open);
   FollowFolder(path);
   NormalizeOpened();
+  StartDocumentHistory(st);
   return true;
 }
 
@@ -167,6 +170,7 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
   AdoptDocument(AdoptedFrom::Open);
   FollowFolder(path);
   NormalizeOpened();
+  StartDocumentHistory(st);
   return true;
 }
 
@@ -184,6 +188,7 @@ bool SaveDocument() {
     return false;
   st.doc.changed = false;
   st.doc.untitled = false;
+  MarkDocumentSaved(st);
   UpdateModifiedMarker();
   return true;
 }
@@ -211,6 +216,7 @@ bool SaveDocumentAs() {
   st.doc.changed = false;
   st.doc.untitled = false;
   AdoptDocument(AdoptedFrom::SaveAs);
+  MarkDocumentSaved(st);
   FollowFolder(path);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "core/document/document.h"
+#include "core/document/document_history.h"
 #include "ui/app/alt_key_filter.h"
 #include "ui/app/app_state.h"
 #include "ui/app/document_commands.h"
@@ -78,13 +79,23 @@ void MainWindow::BuildMenu() {
       a->setData(item.id);
       a->setMenuRole(QAction::NoRole);
       const int id = item.id;
-      connect(a, &QAction::triggered, this, [this, id] {
+      connect(a, &QAction::triggered, this, [this, id, a] {
+        // The command's undo step is named after its menu item ("Import", "Settings").
+        App().commandName =
+            a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).toStdString();
         RunCommand(id, this);
+        App().commandName.clear();
         UpdateModifiedMarker();
+        UpdateEditMenu();
       });
     }
   };
   fill(bar->addMenu(tr("&File")), kFileMenu);
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("editMenu"));
+  fill(edit, std::initializer_list<MenuItem>{{"&Undo", kUndoCommand}, {"&Redo", kRedoCommand}});
+  // The two items name the step they take back or do again.
+  connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
   fill(bar->addMenu(tr("&Radio")), kRadioMenu);
   QMenu* memory = bar->addMenu(tr("&Memory"));
   fill(memory, std::initializer_list<MenuItem>{{"&View...", 110},
@@ -105,6 +116,40 @@ void MainWindow::BuildMenu() {
   }
   fill(bar->addMenu(tr("&Other")), kOtherMenu);
   fill(bar->addMenu(tr("&Help")), kHelpMenu);
+  // The standard keys, shown in the menu; the texts and mnemonics stay as they are.
+  const struct {
+    int id;
+    QList<QKeySequence> keys;
+  } shortcuts[] = {
+      {100, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+      {101, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+      {102, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+      {103, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {104, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+      {105, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {147, {QKeySequence(Qt::Key_F1)}},
+      {kUndoCommand, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+      {kRedoCommand,
+       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+  };
+  for (const auto& s : shortcuts)
+    if (QAction* a = CommandAction(s.id))
+      a->setShortcuts(s.keys);
+  UpdateEditMenu();
+}
+
+void MainWindow::UpdateEditMenu() {
+  const DocumentHistory& h = App().history;
+  auto name = [](const char* verb, const std::string& step) {
+    return step.empty() ? QString::fromLatin1(verb)
+                        : QStringLiteral("%1 %2").arg(QString::fromLatin1(verb),
+                                                      QString::fromStdString(step));
+  };
+  // Never greyed, like every other item: with nothing to take back the command only beeps.
+  if (QAction* undo = CommandAction(kUndoCommand))
+    undo->setText(name("&Undo", h.steps.UndoName()));
+  if (QAction* redo = CommandAction(kRedoCommand))
+    redo->setText(name("&Redo", h.steps.RedoName()));
 }
 
 QAction* MainWindow::CommandAction(int id) const {

@@ -10,6 +10,10 @@ class QAction;
 
 namespace zq4 {
 
+// The "&Edit" menu's commands.
+inline constexpr int kUndoCommand = 159;
+inline constexpr int kRedoCommand = 160;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -25,6 +29,10 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+
+ public:
+  // The "&Edit" items' texts follow the history ("&Undo Import").
+  void UpdateEditMenu();
 
  private:
   void BuildMenu();

@@ -20,6 +20,7 @@
 
 #include "core/document/data_file_text.h"
 #include "core/document/defaults.h"
+#include "core/document/document_history.h"
 #include "core/editors/main_view_tables.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
@@ -261,7 +262,9 @@ class MainViewWidget : public QWidget {
       // What was typed but not yet taken (the description) goes into the document first, so
       // only the defaulted fields change.
       SyncMainView();
+      const auto before = std::make_unique<RadioDataFile>(App().document);
       ApplyMainDefaults();
+      RecordDocumentStep(App(), "Use Defaults", *before);
       EnableDefaultsButtons(false);
     });
     connect(saveDefaults_, &QPushButton::clicked, this, [this] {
@@ -321,8 +324,12 @@ void StoreView(const MainViewWidget& view, RadioDataFile& file) {
 
 void SyncMainView() {
   ProgramState& st = App();
-  if (MainViewWidget* view = ViewSlot())
+  if (MainViewWidget* view = ViewSlot()) {
+    // The view's own edits are one undo step of their own.
+    const auto before = std::make_unique<RadioDataFile>(st.document);
     StoreView(*view, st.document);
+    RecordDocumentStep(st, "main view edit", *before);
+  }
   if (st.document != st.workingCopy)
     st.doc.changed = true;
   UpdateModifiedMarker();

@@ -1,0 +1,28 @@
+// The "&Edit" menu's "&Undo" (159) and "&Redo" (160) over the document's history: the main
+// view's pending values become a step of their own first, then the Document and the view show
+// the record of that moment.
+#include "core/document/document_history.h"
+#include "ui/app/app_state.h"
+#include "ui/app/main_window.h"
+#include "ui/app/message_seam.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+namespace {
+
+void RunStep(bool undo) {
+  SyncMainView();
+  ProgramState& st = App();
+  if (!(undo ? UndoDocumentStep(st) : RedoDocumentStep(st))) {
+    Beep();
+    return;
+  }
+  RefreshMainView();
+  UpdateModifiedMarker();
+}
+
+const CommandRegistration kUndo{kUndoCommand, [](QWidget*, int) { RunStep(true); }};
+const CommandRegistration kRedo{kRedoCommand, [](QWidget*, int) { RunStep(false); }};
+
+}  // namespace
+}  // namespace zq4
