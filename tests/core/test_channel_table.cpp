@@ -198,6 +198,8 @@ TEST(ChannelTable, RowTextsShowWhatTheEditorShows) {
   Table table;
   table.Set(3, TableColumn::Duplex, "-");
   table.Set(3, TableColumn::ToneMode, "Tone Encode");
+  table.Set(3, TableColumn::Ctcss, "100");  // whole hertz
+  EXPECT_EQ(table.Cell(3, TableColumn::Ctcss), "100.0");
   table.Set(3, TableColumn::Ctcss, "88.5 Hz");
   const TableRow row = TableRowTexts(*table.wc, 3, false);
   const TableRow expected = {"145.0750", "-",         "600 kHz",   "Tone Encode", "88.5", "023",
@@ -424,6 +426,33 @@ TEST(ChannelTable, PasteTakesTheExportLayoutAndRowsWithoutHeader) {
   const TablePasteResult late = PasteTableRows(ctx, 240, "146.5200\n146.5500\n");
   ASSERT_EQ(late.refused.size(), 1u);
   EXPECT_EQ(late.refused[0].reason, kTableNoRoomText);
+}
+
+TEST(ChannelTable, PasteReadsAKnownLayoutAsTheImportDoes) {
+  Table table;
+  const std::string list =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+      "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n"
+      "1,RPT,146.9400,-,2,Tone,131.8,88.5,023,NN,023,Tone->Tone,FM,12.50,S,0.5W,Hill,,,,\n"
+      ",Section,,,,,,,,,,,,,,,,,,,\n"
+      "2,DSTAR,145.1500,-,0.6,,88.5,88.5,023,NN,023,Tone->Tone,DV,5.00,,5.0W,,,,,\n"
+      "3,CODED,446.5000,split,441.5,DTCS,88.5,88.5,172,NN,172,Tone->Tone,AM,5.00,,2.0W,x,,,,\n";
+  TableContext ctx = table.Ctx();
+  const TablePasteResult r = PasteTableRows(ctx, 30, list);
+  EXPECT_EQ(r.rows, 3);  // the section row takes no channel
+  EXPECT_EQ(r.written, (std::vector<int>{30, 32}));
+  ASSERT_EQ(r.refused.size(), 1u);
+  EXPECT_EQ(TableRefusalText(*table.wc, r.refused[0]),
+            "Row 2 (channel 31), Tone mode: the radio lacks the mode DV");
+  EXPECT_EQ(TableRowTexts(*table.wc, 30, false),
+            (TableRow{"146.9400", "-", "2 MHz", "Tone Encode", "131.8", "023", "12.5 kHz", "Low1",
+                      "FM-Narrow", "Yes", "No", "No", "RPT", "Hill", "0", ""}));
+  EXPECT_EQ(table.Cell(32, TableColumn::Duplex), "Split");
+  EXPECT_EQ(table.Cell(32, TableColumn::OffsetOrTransmit), "441.5000");
+  EXPECT_EQ(table.Cell(32, TableColumn::ToneMode), "DCS");
+  EXPECT_EQ(table.Cell(32, TableColumn::Dcs), "172");
+  EXPECT_EQ(table.Cell(32, TableColumn::Power), "Low3");
+  EXPECT_EQ(table.Cell(32, TableColumn::Mode), "AM");
 }
 
 TEST(ChannelTable, PastedEmptyRowClearsItsChannelButNotChannelOne) {

@@ -9,6 +9,7 @@
 #include "core/common/radio_text.h"
 #include "core/editors/channel_editor.h"
 #include "core/editors/channel_list.h"
+#include "core/exchange/channel_layouts.h"
 #include "core/exchange/export_csv.h"
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_parse.h"
@@ -134,13 +135,9 @@ std::optional<int> ParseCtcssText(std::string_view text) {
   const std::string_view t = Trim(text);
   if (auto i = ChoiceIndex(Ctcss(), t))
     return *i;
-  const int tone = ParseToneNumber(t);
-  // "88.5", "88.5 Hz" and "88" (a whole tone typed without its tenth) all name 88.5 Hz's entry.
-  if (int i = FindToneIndex(tone); i >= 0 && t.find('.') != std::string_view::npos)
+  // "88.5", "88.5 Hz" and "100" (a tone without a point is whole hertz) name their entries.
+  if (int i = FindToneIndex(ParseToneNumber(t)); i >= 0)
     return i;
-  if (t.find('.') == std::string_view::npos)
-    if (int i = FindToneIndex(tone * 10); i >= 0)
-      return i;
   return std::nullopt;
 }
 
@@ -470,6 +467,40 @@ void CellsFromImport(const ImportRecord& r, const FieldMap& map, PastedCells& ce
     give(TableColumn::Name, r.name);
   if (map[kDefComment])
     give(TableColumn::Comment, r.comment);
+}
+
+// The cells of a row of a known channel-list layout, from the row reader every import uses.
+PastedCells CellsFromLayoutRow(const ImportRecord& r) {
+  PastedCells cells;
+  auto give = [&](TableColumn c, std::string text) {
+    cells[static_cast<int>(c)] = std::move(text);
+  };
+  give(TableColumn::Frequency, std::string(Trim(FormatFrequency(static_cast<std::int32_t>(r.rx)))));
+  give(TableColumn::Duplex, kTableDuplexChoices[r.duplex & 3]);
+  const auto v = static_cast<std::int32_t>(r.txOrOffset);
+  if (r.duplex == kSplit)
+    give(TableColumn::OffsetOrTransmit, std::string(Trim(FormatFrequency(v))));
+  else if (r.duplex != kSimplex)
+    give(TableColumn::OffsetOrTransmit, FormatShift(v));
+  give(TableColumn::ToneMode, kToneModeChoices[r.toneMode & 3]);
+  if (r.encTone)
+    give(TableColumn::Ctcss, ToneCellText(r.encTone));
+  if (r.dcsCode) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%03u", static_cast<unsigned>(r.dcsCode));
+    give(TableColumn::Dcs, code);
+  }
+  if (r.step >= 0)
+    give(TableColumn::Step, std::string(StepText(r.step)));
+  give(TableColumn::Power, r.powerCode >= 0 ? kPowerChoices[r.powerCode & 3]
+                           : r.power == 0   ? "Low3"
+                                            : "High");
+  if (r.mode >= 0)
+    give(TableColumn::Mode, kModeChoices[r.mode % 3]);
+  give(TableColumn::Skip, r.skip ? kTableYes : kTableNo);
+  give(TableColumn::Name, r.name);
+  give(TableColumn::Comment, r.comment);
+  return cells;
 }
 
 // Writes one pasted row into channel n; the first refusal undoes the whole row.
@@ -825,6 +856,38 @@ TablePasteResult PasteTableRows(TableContext& ctx, int first, std::string_view t
     return fields;
   };
 
+  const int count = ChannelCount(ctx.wc);
+  // Rows of a known channel-list layout (a multi-radio list, a repeater directory, ...) are read
+  // as the import reads them; rows without a frequency (titles, sections) take no channel.
+  if (const auto layout = LayoutOfHeader(fieldsOf(lines.front()))) {
+    int line = 0;
+    int n = first - 1;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      ChannelRow row = ReadChannelRow(*layout, fieldsOf(lines[k]));
+      if (!row.channel)
+        continue;
+      ++line;
+      ++n;
+      if (n > count) {
+        result.refused.push_back({line, n, TableColumn::Frequency, kTableNoRoomText});
+        continue;
+      }
+      if (!row.refusal.empty()) {
+        result.refused.push_back({line, n, TableColumn::ToneMode, std::move(row.refusal)});
+        continue;
+      }
+      const ChannelSnapshot before = Take(ctx.wc, n);
+      if (auto refusal = PasteRow(ctx, n, CellsFromLayoutRow(row.record))) {
+        refusal->line = line;
+        result.refused.push_back(std::move(*refusal));
+      } else if (!(Take(ctx.wc, n) == before)) {
+        result.written.push_back(n);
+      }
+    }
+    result.rows = line;
+    return result;
+  }
+
   // The header row, when the first row names columns.
   std::vector<std::optional<TableColumn>> columnOfField;
   FieldMap importMap;
@@ -848,7 +911,6 @@ TablePasteResult PasteTableRows(TableContext& ctx, int first, std::string_view t
       columnOfField.push_back(static_cast<TableColumn>(c));
   }
 
-  const int count = ChannelCount(ctx.wc);
   int line = 0;
   for (std::size_t k = header ? 1 : 0; k < lines.size(); ++k) {
     ++line;

@@ -134,7 +134,9 @@ std::string TableCopyCsv(const RadioDataFile& wc, const std::vector<int>& channe
 // columns (the table's own names, or the import's field names such as "RX Frequency" or
 // "Call Sign") maps the fields by name; otherwise fields go to the columns by position. Each row
 // is checked like a typed one; a refused row is reported and leaves its channel as it was. A row
-// with every cell empty clears its channel.
+// with every cell empty clears its channel. A first row that is the header of a known
+// channel-list layout (ChannelLayout) has every row read by the import's row reader
+// (ReadChannelRow), its refusals reported; rows without a frequency take no channel.
 struct TablePasteResult : TableBulkResult {
   int rows = 0;  // data rows of the text
 };
