@@ -55,13 +55,14 @@ bool FieldReader::NextField(std::string& field) {
     return false;
   // The field is cut out of the line's own bytes; only then is it decoded, so no byte sequence
   // can turn into a separator.
-  std::string raw;
   bool quoted = false;
+  bool ascii = true;
   while (position_ < line_.size()) {
     if (std::size_t text = SeparatorAt(textSeparator_, textSeparatorUtf8_)) {
       position_ += text;
       if (quoted && SeparatorAt(textSeparator_, textSeparatorUtf8_)) {
-        raw.append(line_.substr(position_ - text, text));  // a doubled one stands for itself
+        field.append(line_.substr(position_ - text, text));  // a doubled one stands for itself
+        ascii = ascii && text == 1 && textSeparator_ < 0x80;
         position_ += text;
       } else {
         quoted = !quoted;
@@ -70,11 +71,14 @@ bool FieldReader::NextField(std::string& field) {
       position_ += sep;
       break;
     } else {
-      raw.push_back(line_[position_]);
+      const char c = line_[position_];
+      ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+      field.push_back(c);
       ++position_;
     }
   }
-  field = Utf8ToRadioText(raw);
+  if (!ascii)
+    field = Utf8ToRadioText(field);
   return true;
 }
 
