@@ -33,26 +33,14 @@ fi
 
 cmake -S "$top" -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DZQ4M_BUILD_UI=OFF \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${gtest_args[@]}"
+# The command-line tool without its serial-port commands (those need Qt): CMake builds it from
+# the file commands' library as zq4m-cli-noport.
 if [[ ${#gtest_args[@]} -gt 0 ]]; then
   cmake --build "$out" -j "$jobs"
 else
-  cmake --build "$out" -j "$jobs" --target zq4core
+  cmake --build "$out" -j "$jobs" --target zq4core zq4m-cli-noport
 fi
-
-# The command-line tool without its serial-port commands (those need Qt): every src/cli source
-# that includes neither the radio link nor Qt, linked against the Windows core.
-cli_objs="$out/cli-noport"
-mkdir -p "$cli_objs"
-objects=()
-for src in "$top"/src/cli/*.cpp; do
-  if grep -qE '#include ("cli/radio_link.h"|<Q)' "$src"; then continue; fi
-  obj="$cli_objs/$(basename "$src" .cpp).o"
-  x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -Wall -Wextra -Werror \
-      -I"$top/src" -I"$out/generated" -c "$src" -o "$obj"
-  objects+=("$obj")
-done
 cli_exe="$out/bin/zq4m-cli-noport.exe"
-x86_64-w64-mingw32-g++-posix -static -o "$cli_exe" "${objects[@]}" "$out/src/core/libzq4core.a"
 echo "check-windows-core: built $cli_exe (check, new, export, import, merge, report)"
 
 # The tests under wine, when it is installed (apt-get install wine64); the build ran test

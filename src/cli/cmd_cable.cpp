@@ -13,22 +13,12 @@ namespace zq4::cli {
 
 namespace {
 
-int RunCable(const Args& args);
+int RunCable(const CliArguments& args);
 
-const CliCommand kCable{"cable", "cable --port DEV", RunCable};
+const CliCommand kCable{"cable", {}, {PortOption()}, RunCable};
 
-int RunCable(const Args& args) {
-  std::string port;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--port" && i + 1 < args.size()) {
-      port = args[++i];
-    } else {
-      return UsageError(kCable, args[i] == "--port" ? "--port needs a value"
-                                                    : "unexpected argument '" + args[i] + "'");
-    }
-  }
-  if (port.empty())
-    return UsageError(kCable, "--port DEV is missing");
+int RunCable(const CliArguments& args) {
+  const std::string port = args.Value("--port");
 
   auto backend = std::make_shared<qtport::QtSerialBackend>();
   link::CommPort commPort;

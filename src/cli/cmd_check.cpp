@@ -10,26 +10,19 @@ namespace zq4::cli {
 
 namespace {
 
-int RunCheck(const Args& args);
+int RunCheck(const CliArguments& args);
 
-const CliCommand kCheck{"check", "check FILE [--template]", RunCheck};
+const CliCommand kCheck{"check",
+                        {"FILE"},
+                        {{"--template"}},
+                        RunCheck,
+                        ArgumentCount::kWhileReading,
+                        OptionForm::kDashAndMore,
+                        UnknownText::kUnknownOptionQuoted};
 
-int RunCheck(const Args& args) {
-  std::string file;
-  bool asTemplate = false;
-  for (const auto& a : args) {
-    if (a == "--template") {
-      asTemplate = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      return UsageError(kCheck, "unknown option '" + a + "'");
-    } else if (file.empty()) {
-      file = a;
-    } else {
-      return UsageError(kCheck, "more than one FILE");
-    }
-  }
-  if (file.empty())
-    return UsageError(kCheck, "FILE is missing");
+int RunCheck(const CliArguments& args) {
+  const std::string& file = args.Plain()[0];
+  const bool asTemplate = args.Has("--template");
 
   auto record = std::make_unique<RadioDataFile>();
   if (!asTemplate)

@@ -2,7 +2,6 @@
 // program's own layout or in the multi-radio layout of 21 columns.
 #include <memory>
 
-#include "cli/channel_target.h"
 #include "cli/cli.h"
 #include "cli/load_document.h"
 #include "core/document/atomic_file.h"
@@ -13,24 +12,21 @@
 namespace zq4::cli {
 namespace {
 
-int RunExport(const Args& args);
-const CliCommand kExport{"export", "export FILE.rdf OUT.csv [--layout multi-radio]", RunExport};
+int RunExport(const CliArguments& args);
 
-int RunExport(const Args& args) {
-  Args files;
-  bool multiRadio = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--layout") {
-      auto v = OptionValue(args, i);
-      if (!v || *v != "multi-radio")
-        return UsageError(kExport, "--layout takes multi-radio");
-      multiRadio = true;
-    } else {
-      files.push_back(args[i]);
-    }
-  }
-  if (files.size() != 2)
-    return UsageError(kExport, "");
+constexpr const char* kLayoutProblem = "--layout takes multi-radio";
+const CliCommand kExport{
+    "export",
+    {"FILE.rdf", "OUT.csv"},
+    {{"--layout", "multi-radio", false, kLayoutProblem,
+      [](const std::string& v) { return v == "multi-radio"; }, kLayoutProblem}},
+    RunExport,
+    ArgumentCount::kAfterReading,
+    OptionForm::kDeclaredOnly};
+
+int RunExport(const CliArguments& args) {
+  const auto& files = args.Plain();
+  const bool multiRadio = args.Has("--layout");
   auto document = std::make_unique<RadioDataFile>();
   if (!LoadDocument(files[0], *document))
     return kExitFailed;

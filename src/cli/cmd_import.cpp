@@ -21,14 +21,6 @@
 namespace zq4::cli {
 namespace {
 
-int RunImport(const Args& args);
-const CliCommand kImport{
-    "import",
-    "import FILE.rdf IN [--layout auto|mapped|multi-radio|directory|commercial|plan] [--headers] "
-    "[--field-sep C] [--text-sep C] [--map NAME=FIELD,...] [--start N] [--select N] [--list] "
-    "[-o OUT.rdf]",
-    RunImport};
-
 // One character, "\t" for a tab, an empty value for none. A character beyond ASCII (typed as
 // UTF-8, "§") is the radio character of the same code, as the desktop dialog takes it; the field
 // reader then matches its UTF-8 form and its single Latin-1 byte.
@@ -91,57 +83,60 @@ bool ApplyMap(const std::string& text, FieldMap& map, std::string& problem) {
   return true;
 }
 
-int RunImport(const Args& args) {
-  TargetArguments target;
+int RunImport(const CliArguments& args);
+
+constexpr const char* kLayoutProblem =
+    "--layout takes auto, mapped, multi-radio, directory, commercial or plan";
+constexpr const char* kFieldSepProblem = "--field-sep takes one character";
+constexpr const char* kTextSepProblem = "--text-sep takes one character";
+constexpr const char* kSelectProblem = "--select needs a number";
+bool IsSeparator(const std::string& v) {
+  return Separator(v).has_value();
+}
+
+const CliCommand kImport{
+    "import",
+    {"FILE.rdf", "IN"},
+    {{"--layout", "auto|mapped|multi-radio|directory|commercial|plan", false, kLayoutProblem,
+      [](const std::string& v) { return LayoutOption(v).has_value(); }, kLayoutProblem},
+     {"--headers"},
+     {"--field-sep", "C", false, kFieldSepProblem, IsSeparator, kFieldSepProblem},
+     {"--text-sep", "C", false, kTextSepProblem, IsSeparator, kTextSepProblem},
+     {"--map", "NAME=FIELD,...", false, "--map needs NAME=FIELD,..."},
+     kStartOption,
+     {"--select", "N", false, kSelectProblem,
+      [](const std::string& v) { return PlainUnsigned(v).has_value(); }, kSelectProblem},
+     {"--list"},
+     OutputOption(false)},
+    RunImport,
+    ArgumentCount::kAfterReading,
+    OptionForm::kDashAndMore,
+    UnknownText::kUnknownOption};
+
+int RunImport(const CliArguments& args) {
+  const auto& files = args.Plain();
   ImportOptions options;
-  std::vector<std::string> maps;
+  options.headers = args.Has("--headers");
+  if (args.Has("--field-sep"))
+    options.fieldSeparator = *Separator(args.Value("--field-sep"));
+  if (args.Has("--text-sep"))
+    options.textSeparator = *Separator(args.Value("--text-sep"));
+  const std::vector<std::string> maps = args.Values("--map");
   std::optional<int> select;
-  bool list = false;
+  if (args.Has("--select"))
+    select = PlainUnsigned(args.Value("--select"));
+  const bool list = args.Has("--list");
   LayoutChoice choice;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--headers") {
-      options.headers = true;
-    } else if (a == "--list") {
-      list = true;
-    } else if (a == "--field-sep" || a == "--text-sep") {
-      auto v = OptionValue(args, i);
-      auto sep = v ? Separator(*v) : std::nullopt;
-      if (!sep)
-        return UsageError(kImport, a + " takes one character");
-      (a == "--field-sep" ? options.fieldSeparator : options.textSeparator) = *sep;
-    } else if (a == "--layout") {
-      auto v = OptionValue(args, i);
-      auto layout = v ? LayoutOption(*v) : std::nullopt;
-      if (!layout)
-        return UsageError(kImport,
-                          "--layout takes auto, mapped, multi-radio, directory, "
-                          "commercial or plan");
-      choice = *layout;
-    } else if (a == "--map") {
-      auto v = OptionValue(args, i);
-      if (!v)
-        return UsageError(kImport, "--map needs NAME=FIELD,...");
-      maps.push_back(*v);
-    } else if (a == "--select") {
-      auto v = OptionValue(args, i);
-      select = v ? PlainUnsigned(*v) : std::nullopt;
-      if (!select)
-        return UsageError(kImport, "--select needs a number");
-    } else if (std::string problem; !TakeTargetArgument(args, i, target, problem)) {
-      return UsageError(kImport, problem);
-    }
-  }
-  if (target.files.size() != 2)
-    return UsageError(kImport, "");
+  if (args.Has("--layout"))
+    choice = *LayoutOption(args.Value("--layout"));
 
   auto document = std::make_unique<RadioDataFile>();
-  if (!LoadDocument(target.files[0], *document))
+  if (!LoadDocument(files[0], *document))
     return kExitFailed;
 
-  const std::string& inputName = target.files[1];  // as typed
+  const std::string& inputName = files[1];  // as typed
   options.path = inputName;
-  options.title = PathUtf8(Utf8Path(target.files[1]).filename());
+  options.title = PathUtf8(Utf8Path(files[1]).filename());
   ImportFile file;
   Outcome opened = OpenImportFile(options, file);
   PrintMessages(opened.messages);
@@ -209,7 +204,7 @@ int RunImport(const Args& args) {
     }
     return kExitFailed;
   }
-  if (!target.output)
+  if (!args.Has("-o"))
     return kExitOk;
 
   std::vector<std::size_t> chosen;
@@ -224,11 +219,11 @@ int RunImport(const Args& args) {
     return kExitFailed;
   }
   Outcome stored =
-      StoreImportSelection(*workingCopy, selection, chosen, StartText(target, *document), false);
+      StoreImportSelection(*workingCopy, selection, chosen, StartText(args, *document), false);
   PrintMessages(stored.messages);
   if (!stored.ok)
     return kExitFailed;
-  return WriteTarget(*workingCopy, target);
+  return WriteTarget(*workingCopy, args);
 }
 
 const CliRegistration kRegistration{kImport};

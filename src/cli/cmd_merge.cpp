@@ -10,50 +10,44 @@
 namespace zq4::cli {
 namespace {
 
-int RunMerge(const Args& args);
+int RunMerge(const CliArguments& args);
 const CliCommand kMerge{"merge",
-                        "merge FILE.rdf OTHER.rdf [--key K] [--use-key] [--ham-only] "
-                        "[--overwrite] [--start N] -o OUT.rdf",
-                        RunMerge};
+                        {"FILE.rdf", "OTHER.rdf"},
+                        {{"--key", "K", false, "--key needs a text"},
+                         {"--use-key"},
+                         {"--ham-only"},
+                         {"--overwrite"},
+                         kStartOption,
+                         OutputOption(true)},
+                        RunMerge,
+                        ArgumentCount::kAfterReading,
+                        OptionForm::kDashAndMore,
+                        UnknownText::kUnknownOption};
 
-int RunMerge(const Args& args) {
-  TargetArguments target;
+int RunMerge(const CliArguments& args) {
+  const auto& files = args.Plain();
   MergeOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--use-key") {
-      options.useKey = true;
-    } else if (a == "--ham-only") {
-      options.hamOnly = true;
-    } else if (a == "--overwrite") {
-      options.overwrite = true;
-    } else if (a == "--key") {
-      auto v = OptionValue(args, i);
-      if (!v)
-        return UsageError(kMerge, "--key needs a text");
-      options.key = *v;
-    } else if (std::string problem; !TakeTargetArgument(args, i, target, problem)) {
-      return UsageError(kMerge, problem);
-    }
-  }
-  if (target.files.size() != 2 || !target.output)
-    return UsageError(kMerge, "");
+  options.useKey = args.Has("--use-key");
+  options.hamOnly = args.Has("--ham-only");
+  options.overwrite = args.Has("--overwrite");
+  if (args.Has("--key"))
+    options.key = args.Value("--key");
 
   auto document = std::make_unique<RadioDataFile>();
-  if (!LoadDocument(target.files[0], *document))
+  if (!LoadDocument(files[0], *document))
     return kExitFailed;
   MergeSource source;
-  Outcome loaded = LoadMergeFile(target.files[1], source);
+  Outcome loaded = LoadMergeFile(files[1], source);
   PrintMessages(loaded.messages);
   if (!loaded.ok)
     return kExitFailed;
 
-  MergeOkResult result = MergeOk(*document, source, options, StartText(target, *document), false);
+  MergeOkResult result = MergeOk(*document, source, options, StartText(args, *document), false);
   PrintMessages(result.messages);
   if (result.end != MergeEnd::Merged)
     return kExitFailed;
   RebuildChannelSummaries(*document);
-  return WriteTarget(*document, target);
+  return WriteTarget(*document, args);
 }
 
 const CliRegistration kRegistration{kMerge};

@@ -16,24 +16,17 @@ namespace zq4::cli {
 
 namespace {
 
-int RunNew(const Args& args);
+int RunNew(const CliArguments& args);
 
-const CliCommand kNew{"new", "new [--defaults FILE] -o OUT.rdf", RunNew};
+const CliCommand kNew{"new",
+                      {},
+                      {{"--defaults", "FILE", false, "--defaults needs a file name"},
+                       {"-o", "OUT.rdf", true, "-o needs a file name"}},
+                      RunNew};
 
-int RunNew(const Args& args) {
-  std::string out, defaultsFile;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" || args[i] == "--defaults") {
-      if (i + 1 >= args.size())
-        return UsageError(kNew, args[i] + " needs a file name");
-      (args[i] == "-o" ? out : defaultsFile) = args[i + 1];
-      ++i;
-    } else {
-      return UsageError(kNew, "unexpected argument '" + args[i] + "'");
-    }
-  }
-  if (out.empty())
-    return UsageError(kNew, "-o OUT.rdf is missing");
+int RunNew(const CliArguments& args) {
+  const std::string out = args.Value("-o");
+  const std::string defaultsFile = args.Value("--defaults");
 
   auto document = std::make_unique<RadioDataFile>();
   InitNewDocument(*document);

@@ -10,13 +10,11 @@ namespace zq4::cli {
 
 namespace {
 
-int RunPorts(const Args& args);
+int RunPorts(const CliArguments& args);
 
-const CliCommand kPorts{"ports", "ports", RunPorts};
+const CliCommand kPorts{"ports", {}, {}, RunPorts};
 
-int RunPorts(const Args& args) {
-  if (!args.empty())
-    return UsageError(kPorts, "unexpected argument '" + args[0] + "'");
+int RunPorts(const CliArguments&) {
   EnsureEventLoop();
   qtport::QtSerialBackend backend;
   int n = 0;

@@ -11,16 +11,17 @@ namespace zq4::cli {
 
 namespace {
 
-int RunReceive(const Args& args);
+int RunReceive(const CliArguments& args);
 
-const CliCommand kReceive{"receive", "receive --port DEV -o OUT.rdf [--retries N] [--wait SECONDS]",
-                          RunReceive};
+const CliCommand kReceive{
+    "receive",
+    {},
+    {PortOption(), ReceiveOutputOption("OUT.rdf"), RetriesOption(), WaitOption()},
+    RunReceive};
 
-int RunReceive(const Args& args) {
-  LinkOptions options;
-  std::string out;
-  if (int usage = TakeReceiveArguments(kReceive, args, "OUT.rdf", options, out); usage != kExitOk)
-    return usage;
+int RunReceive(const CliArguments& args) {
+  const LinkOptions options = LinkOptionsOf(args);
+  const std::string out = args.Value("-o");
 
   auto state = std::make_unique<ProgramState>();
   if (!ReceiveNewDocument(*state, options))

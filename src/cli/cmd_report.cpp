@@ -12,17 +12,19 @@ namespace zq4::cli {
 
 namespace {
 
-int RunReport(const Args& args);
+int RunReport(const CliArguments& args);
 
-const CliCommand kReport{"report", "report FILE", RunReport};
+const CliCommand kReport{"report",
+                         {"FILE"},
+                         {},
+                         RunReport,
+                         ArgumentCount::kBeforeReading,
+                         OptionForm::kAnyDash,
+                         UnknownText::kUnknownOption};
 const CliRegistration kRegisterReport(kReport);
 
-int RunReport(const Args& args) {
-  if (args.size() != 1)
-    return UsageError(kReport, args.empty() ? "FILE is missing" : "");
-  if (!args[0].empty() && args[0][0] == '-')
-    return UsageError(kReport, "unknown option " + args[0]);
-  const std::string& path = args[0];
+int RunReport(const CliArguments& args) {
+  const std::string& path = args.Plain()[0];
 
   auto file = std::make_unique<RadioDataFile>();
   // Read as the document: the reader's checks, then the band repair of Open.

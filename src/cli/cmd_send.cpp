@@ -13,33 +13,15 @@ namespace zq4::cli {
 
 namespace {
 
-int RunSend(const Args& args);
+int RunSend(const CliArguments& args);
 
-const CliCommand kSend{"send", "send FILE.rdf --template T.tpl --port DEV [--retries N]", RunSend};
+const CliCommand kSend{
+    "send", {"FILE.rdf"}, {{"--template", "T.tpl", true}, PortOption(), RetriesOption()}, RunSend};
 
-int RunSend(const Args& args) {
-  LinkOptions options;
-  std::string file, templatePath, problem;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (TakeLinkOption(args, i, options, problem)) {
-      if (!problem.empty())
-        return UsageError(kSend, problem);
-    } else if (args[i] == "--template" && i + 1 < args.size()) {
-      templatePath = args[++i];
-    } else if (args[i].size() > 1 && args[i][0] == '-') {
-      return UsageError(kSend, "unexpected argument '" + args[i] + "'");
-    } else if (file.empty()) {
-      file = args[i];
-    } else {
-      return UsageError(kSend, "more than one FILE");
-    }
-  }
-  if (file.empty())
-    return UsageError(kSend, "FILE.rdf is missing");
-  if (templatePath.empty())
-    return UsageError(kSend, "--template T.tpl is missing");
-  if (options.port.empty())
-    return UsageError(kSend, "--port DEV is missing");
+int RunSend(const CliArguments& args) {
+  const LinkOptions options = LinkOptionsOf(args);
+  const std::string& file = args.Plain()[0];
+  const std::string templatePath = args.Value("--template");
 
   auto state = std::make_unique<ProgramState>();
   if (!LoadDocument(file, state->document))

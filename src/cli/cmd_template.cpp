@@ -9,16 +9,17 @@ namespace zq4::cli {
 
 namespace {
 
-int RunTemplate(const Args& args);
+int RunTemplate(const CliArguments& args);
 
 const CliCommand kTemplate{
-    "template", "template --port DEV -o T.tpl [--retries N] [--wait SECONDS]", RunTemplate};
+    "template",
+    {},
+    {PortOption(), ReceiveOutputOption("T.tpl"), RetriesOption(), WaitOption()},
+    RunTemplate};
 
-int RunTemplate(const Args& args) {
-  LinkOptions options;
-  std::string out;
-  if (int usage = TakeReceiveArguments(kTemplate, args, "T.tpl", options, out); usage != kExitOk)
-    return usage;
+int RunTemplate(const CliArguments& args) {
+  const LinkOptions options = LinkOptionsOf(args);
+  const std::string out = args.Value("-o");
 
   auto state = std::make_unique<ProgramState>();
   bool created = ReceiveNewDocument(*state, options, [&] {

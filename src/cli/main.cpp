@@ -53,7 +53,7 @@ void PrintUsage(std::FILE* out) {
   auto commands = Commands();
   std::sort(commands.begin(), commands.end(),
             [](const CliCommand& a, const CliCommand& b) { return std::string(a.name) < b.name; });
-  for (const auto& c : commands) std::fprintf(out, "  %s\n", c.usage);
+  for (const auto& c : commands) std::fprintf(out, "  %s\n", UsageLine(c).c_str());
 }
 }  // namespace
 
@@ -85,7 +85,7 @@ int FinishOutput(const char* who, int status) {
 int UsageError(const CliCommand& command, const std::string& problem) {
   if (!problem.empty())
     std::fprintf(stderr, "zq4m-cli %s: %s\n", command.name, problem.c_str());
-  std::fprintf(stderr, "usage: zq4m-cli %s\n", command.usage);
+  std::fprintf(stderr, "usage: zq4m-cli %s\n", UsageLine(command).c_str());
   return kExitUsage;
 }
 
@@ -111,8 +111,12 @@ int main(int argc, char** argv) {
     return FinishOutput("zq4m-cli", kExitOk);
   }
   for (const auto& c : Commands()) {
-    if (name == c.name)
-      return FinishOutput(c.name, c.run(Args(args.begin() + 2, args.end())));
+    if (name != c.name)
+      continue;
+    CliArguments read;
+    if (int usage = ReadArguments(c, Args(args.begin() + 2, args.end()), read); usage != kExitOk)
+      return FinishOutput(c.name, usage);
+    return FinishOutput(c.name, c.run(read));
   }
   std::fprintf(stderr, "zq4m-cli: unknown command '%s'\n", name.c_str());
   PrintUsage(stderr);

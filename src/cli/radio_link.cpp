@@ -35,27 +35,53 @@ void CatchInterrupts(bool on) {
 }
 }  // namespace
 
-bool TakeLinkOption(const Args& args, std::size_t& i, LinkOptions& options, std::string& problem) {
-  const std::string& a = args[i];
-  if (a != "--port" && a != "--retries")
-    return false;
-  if (i + 1 >= args.size()) {
-    problem = a + " needs a value";
-    return true;
-  }
-  const std::string& v = args[++i];
-  if (a == "--port") {
-    options.port = v;
-    return true;
-  }
+namespace {
+// A whole number from 0 to `most` (as strtol reads it), or -1.
+long Count(const std::string& v, long most) {
   char* end = nullptr;
   long n = std::strtol(v.c_str(), &end, 10);
-  if (v.empty() || *end != '\0' || n < 0 || n > 1000) {
-    problem = "--retries takes a number from 0 to 1000";
-  } else {
-    options.retries = static_cast<int>(n);
-  }
-  return true;
+  return v.empty() || *end != '\0' || n < 0 || n > most ? -1 : n;
+}
+constexpr long kMostRetries = 1000;
+constexpr long kMostWaitSeconds = 86400;
+constexpr const char* kRetriesProblem = "--retries takes a number from 0 to 1000";
+constexpr const char* kWaitProblem = "--wait takes a number of seconds from 0 to 86400";
+}  // namespace
+
+CliOption PortOption() {
+  return {"--port", "DEV", true, "--port needs a value"};
+}
+
+CliOption RetriesOption() {
+  return {"--retries",
+          "N",
+          false,
+          "--retries needs a value",
+          [](const std::string& v) { return Count(v, kMostRetries) >= 0; },
+          kRetriesProblem};
+}
+
+CliOption WaitOption() {
+  return {"--wait",
+          "SECONDS",
+          false,
+          kWaitProblem,
+          [](const std::string& v) { return Count(v, kMostWaitSeconds) >= 0; },
+          kWaitProblem};
+}
+
+CliOption ReceiveOutputOption(const char* outName) {
+  return {"-o", outName, true};
+}
+
+LinkOptions LinkOptionsOf(const CliArguments& args) {
+  LinkOptions options;
+  options.port = args.Value("--port");
+  if (args.Has("--retries"))
+    options.retries = static_cast<int>(Count(args.Value("--retries"), kMostRetries));
+  if (args.Has("--wait"))
+    options.waitSeconds = static_cast<int>(Count(args.Value("--wait"), kMostWaitSeconds));
+  return options;
 }
 
 void EnsureEventLoop() {
@@ -204,33 +230,6 @@ bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, i
   if (driver.Running())
     loop.exec();
   return ok;
-}
-
-int TakeReceiveArguments(const CliCommand& command, const Args& args, const char* outName,
-                         LinkOptions& options, std::string& out) {
-  std::string problem;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (TakeLinkOption(args, i, options, problem)) {
-      if (!problem.empty())
-        return UsageError(command, problem);
-    } else if (args[i] == "--wait") {
-      char* end = nullptr;
-      const char* v = i + 1 < args.size() ? args[++i].c_str() : "";
-      long n = std::strtol(v, &end, 10);
-      if (!*v || *end != '\0' || n < 0 || n > 86400)
-        return UsageError(command, "--wait takes a number of seconds from 0 to 86400");
-      options.waitSeconds = static_cast<int>(n);
-    } else if (args[i] == "-o" && i + 1 < args.size()) {
-      out = args[++i];
-    } else {
-      return UsageError(command, "unexpected argument '" + args[i] + "'");
-    }
-  }
-  if (options.port.empty())
-    return UsageError(command, "--port DEV is missing");
-  if (out.empty())
-    return UsageError(command, std::string("-o ") + outName + " is missing");
-  return kExitOk;
 }
 
 bool ReceiveNewDocument(ProgramState& state, const LinkOptions& options,

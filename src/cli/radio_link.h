@@ -21,9 +21,14 @@ struct LinkOptions {
   int waitSeconds = 60;  // receive and template: the wait for the radio's first byte, 0 for ever
 };
 
-// Takes --port DEV and --retries N out of the arguments at `i`; true when args[i] was one of
-// them (then `i` has moved past its value). A problem goes to `problem`.
-bool TakeLinkOption(const Args& args, std::size_t& i, LinkOptions& options, std::string& problem);
+// The radio commands' options: --port DEV (a device path or COMn), --retries N and, for the
+// receiving commands, --wait SECONDS and -o OUT without which the usage line is shown.
+CliOption PortOption();
+CliOption RetriesOption();
+CliOption WaitOption();
+CliOption ReceiveOutputOption(const char* outName);
+// The options as the command line gave them.
+LinkOptions LinkOptionsOf(const CliArguments& args);
 
 // The one Qt event loop the tool needs for its transfers.
 void EnsureEventLoop();
@@ -43,12 +48,6 @@ void CloseLinkPort(link::CommPort& port);
 // question whose answer left it idle, while retries last.
 bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
                  const std::function<link::LinkStep()>& press = nullptr);
-
-// The arguments of receive and template: --port DEV, -o OUT, --retries N and --wait SECONDS
-// (`outName` names OUT in the usage error). kExitOk when all are there, else the usage error's
-// status after printing it.
-int TakeReceiveArguments(const CliCommand& command, const Args& args, const char* outName,
-                         LinkOptions& options, std::string& out);
 
 // Get data from the radio: a new document in `state`, the port of --port opened, the image
 // received into the WorkingCopy, the port closed. `received` runs on the complete image before it
