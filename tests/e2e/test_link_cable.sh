@@ -83,10 +83,10 @@ $want_err"
 "$bin/zq4m-cli" receive --port "$work/plain.rdf" -o "$work/x.rdf" 2> "$work/receive.err" || true
 grep -q "^Com port error: $work/plain.rdf: " "$work/receive.err" || fail "receive on a file: $(cat "$work/receive.err")"
 port_row "regular file" "$work/plain.rdf" "$(cat "$work/receive.err")"
-start_sim receive --out "$work/taken.img"
-kill "$sim_pid"; wait_sim || true
-for _ in $(seq 200); do [ -e "$dev" ] || break; sleep 0.05; done
-port_row "vanished device" "$dev" "Com port error: $dev: Invalid or unsupported port."
+# A pseudo-terminal that is gone: not the number a simulator just freed (tests running side by
+# side take freed numbers at once), but one well above every number in use.
+gone="/dev/pts/$(( $(ls /dev/pts | grep -E '^[0-9]+$' | sort -n | tail -n 1) + 100 ))"
+port_row "vanished device" "$gone" "Com port error: $gone: Invalid or unsupported port."
 
 status=0
 "$bin/zq4m-cli" cable 2> "$work/err" || status=$?

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -21,6 +23,14 @@
 #include "ui/app/main_window.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
 
 namespace zq4 {
 namespace {
@@ -39,10 +49,45 @@ std::unique_ptr<MainWindow>& WindowHolder() {
   return window;
 }
 
-// One program per user and configuration folder: the first one listens under a name made from
-// the folder; a later one connects, asks it to come to the front and exits.
+// One program per user and configuration folder. Who is first is decided by a lock file in the
+// folder held with an exclusive lock, which the system releases however the holder ends; the
+// first one listens under a name made from the folder (and only it may remove a name a crashed
+// program left), a later one connects, asks it to come to the front and exits.
 class SingleInstance {
  public:
+  // True when this start holds the lock, i.e. it is the first.
+  bool TakeLock() {
+    const QString path = QDir(ConfigFolder()).filePath(QStringLiteral("zq4m.lock"));
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+      return true;  // no lock to be had in this folder: run as before, by the name alone
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      return false;
+    }
+    lockFd_ = fd;
+    return true;
+#else
+    lock_ = std::make_unique<QLockFile>(path);
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0))
+      return true;
+    lock_.reset();
+    return false;
+#endif
+  }
+
+  void ReleaseLock() {
+#ifdef Q_OS_UNIX
+    if (lockFd_ >= 0)
+      ::close(lockFd_);
+    lockFd_ = -1;
+#else
+    lock_.reset();
+#endif
+  }
+
   static QString Name() {
     QByteArray key = QDir(ConfigFolder()).absolutePath().toUtf8();
     return QStringLiteral("zq4m-") +
@@ -82,7 +127,10 @@ class SingleInstance {
     });
   }
 
-  void Close() { server_.reset(); }
+  void Close() {
+    server_.reset();
+    ReleaseLock();
+  }
 
  private:
   static void RaiseWindows() {
@@ -98,6 +146,11 @@ class SingleInstance {
     }
   }
   std::unique_ptr<QLocalServer> server_;
+#ifdef Q_OS_UNIX
+  int lockFd_ = -1;
+#else
+  std::unique_ptr<QLockFile> lock_;
+#endif
 };
 
 SingleInstance& Instance() {
@@ -167,8 +220,13 @@ QString DocumentsFolder() {
 }
 
 std::optional<int> StartProgram(const std::vector<std::string>& args) {
-  if (Instance().RaiseOther())
-    return -1;
+  // The first start may still be on its way to listening: ask until it answers, or until it
+  // has gone and its lock is free.
+  for (int tries = 0; !Instance().TakeLock(); ++tries) {
+    if (Instance().RaiseOther() || tries >= 400)
+      return -1;
+    QThread::msleep(50);
+  }
   Instance().Listen();
 
   ProgramState& st = App();
