@@ -1,10 +1,12 @@
 // The message and file-dialog seam: real boxes carry the message's caption, icon and buttons and
 // map the pressed button back; file dialogs take the request's settings; the test hooks answer.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/seam_script.h"
@@ -148,6 +150,66 @@ class TestMessageSeam : public QObject {
   // A data folder that does not exist (a first start without a documents folder) starts the
   // dialog in its nearest existing parent; the name box holds the pre-filled name or nothing,
   // never the missing folder's name.
+  // A picked file that exists is taken as it is, in the Open and in the Save dialog; a typed
+  // name without a dot that names no file gets the default extension.
+  void realDialogsAddTheExtensionOnlyToANewName_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("open a file without extension") << false << "noext"
+                                                   << "noext";
+    QTest::newRow("open a name that is no file") << false << "club"
+                                                 << "club.rdf";
+    QTest::newRow("open with its own extension") << false << "club.rdf"
+                                                 << "club.rdf";
+    QTest::newRow("save over a file without extension") << true << "noext"
+                                                        << "noext";
+    QTest::newRow("save a new name") << true << "fresh"
+                                     << "fresh.rdf";
+    QTest::newRow("save a new name with a dot") << true << "fresh.v2"
+                                                << "fresh.v2";
+  }
+  void realDialogsAddTheExtensionOnlyToANewName() {
+    QFETCH(bool, save);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    for (const char* name : {"noext", "club.rdf"}) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    seam::SetFileDialogHook({});
+    test::WhenModalShown([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      QVERIFY(d);
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(name);
+      name->setText(typed);
+      // Should the dialog refuse the name with a box of its own, the box is closed so the test
+      // fails instead of waiting (no such box appears when the name is taken).
+      QTimer::singleShot(5000, d, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+          box->reject();
+      });
+      QMetaObject::invokeMethod(d, "accept");
+      if (d->isVisible())  // refused: the test fails below
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    FileDialogRequest r{"Radio File", {{"Radio Files (*.rdf)", "*.rdf"}}, dir.path(), "rdf", {},
+                        false};
+    auto result = save ? GetSaveFile(nullptr, r) : GetOpenFile(nullptr, r);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(result);
+    QCOMPARE(result->fileTitle, title);
+    QCOMPARE(result->path, QDir::toNativeSeparators(QDir(dir.path()).filePath(title)));
+    // A scripted choice follows the same rule.
+    test::InstallSeamScript();
+    test::ScriptFiles({dir.filePath(typed)});
+    result = save ? GetSaveFile(nullptr, r) : GetOpenFile(nullptr, r);
+    QVERIFY(result);
+    QCOMPARE(result->fileTitle, title);
+  }
+
   void realSaveDialogStartsInAnExistingFolder_data() {
     QTest::addColumn<QString>("missing");  // below the temporary folder
     QTest::addColumn<QString>("fileName");

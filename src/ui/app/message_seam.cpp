@@ -125,16 +125,41 @@ QStringList QtFilters(const FileDialogRequest& request) {
   return list;
 }
 
-// The default extension joins a chosen name that has none, as the platform's dialogs do.
-FileDialogResult Finish(QString path, const FileDialogRequest& request) {
-  QFileInfo info(path);
-  if (!request.defaultExtension.isEmpty() && info.suffix().isEmpty() &&
-      !info.fileName().endsWith(QLatin1Char('.'))) {
-    path += QLatin1Char('.') + request.defaultExtension;
-    info.setFile(path);
-  }
+// The name the user meant: a file that exists is taken as it is (a file without an extension
+// can be opened); the default extension joins only a name without a dot that names no file.
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+  const QFileInfo info(path);
+  if (extension.isEmpty() || info.exists() || info.fileName().contains(QLatin1Char('.')))
+    return path;
+  return path + QLatin1Char('.') + extension;
+}
+
+FileDialogResult Finish(const QString& path, const FileDialogRequest& request) {
+  const QFileInfo info(WithDefaultExtension(path, request.defaultExtension));
   return FileDialogResult{QDir::toNativeSeparators(info.absoluteFilePath()), info.fileName()};
 }
+
+// The toolkit's dialog would add the default extension to every name without one, also to a
+// file the user picked; this one adds it before the dialog's own checks (the file must exist,
+// replacing asks first) only to a name that names no file.
+class RadioFileDialog : public QFileDialog {
+ public:
+  RadioFileDialog(QWidget* owner, const QString& title, const QString& extension)
+      : QFileDialog(owner, title), extension_(extension) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (files.size() == 1) {
+      const QString meant = WithDefaultExtension(files.front(), extension_);
+      if (meant != files.front())
+        selectFile(meant);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  QString extension_;
+};
 
 // The folder a dialog starts in: the requested one when it exists, else its nearest existing
 // parent, else the home folder. A folder that does not exist is never handed to the dialog,
@@ -166,12 +191,11 @@ std::optional<FileDialogResult> RunFileDialog(QWidget* owner, const FileDialogRe
       return result;
     }
   }
-  QFileDialog dialog(owner, request.title);
+  RadioFileDialog dialog(owner, request.title, request.defaultExtension);
   dialog.setDirectory(ExistingFolder(request.folder));
   dialog.setNameFilters(QtFilters(request));
   if (!request.filters.empty())
     dialog.selectNameFilter(QtFilter(request.filters.front()));
-  dialog.setDefaultSuffix(request.defaultExtension);
   if (kind == seam::FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -36,7 +36,8 @@ struct FileDialogRequest {
   QString title;
   std::vector<FileFilter> filters;  // the first one is selected
   QString folder;                   // initial folder
-  QString defaultExtension;         // without the dot: "rdf"; appended when the name has none
+  QString defaultExtension;         // without the dot: "rdf"; appended to a name without a dot
+                                    // that names no file (a picked file is taken as it is)
   QString fileName;                 // pre-filled name (save dialogs)
   bool confirmOverwrite = true;     // save dialogs: ask before replacing an existing file
 };
