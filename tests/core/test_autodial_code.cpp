@@ -54,8 +54,11 @@ TEST(AutodialCode, ParseAcceptsDigitsSymbolsBlanksAndDashes) {
       {"", Memory({})},
       {"---", Memory({})},
       {"0123456789ABCDEF", Memory({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})},
-      // Only 24 characters are read: the 25th, invalid, is never seen.
-      {"1-2-3-4-5-6-7-8-9-0-1-2-x", Memory({1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2})},
+      // Sixteen digits with a blank or a dash between each fit the field whole.
+      {"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6", Memory({1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6})},
+      // Only the field's 32 characters are read: the 33rd, invalid, is never seen.
+      {"1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-6-x",
+       Memory({1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6})},
   };
   for (const auto& c : cases) {
     AutodialMemory m;
@@ -76,7 +79,8 @@ TEST(AutodialCode, ParseRefusesWithTheInputErrorAndLeavesTheMemory) {
       {"555.1234", &kInvalid},
       {"12345678901234567", &kTooMany},
       {"1234-5678-9012-34567", &kTooMany},
-      {"x2345678901234567", &kTooMany},  // the count is checked before the digits
+      {"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 67", &kTooMany},  // 32 characters, 17 digits
+      {"x2345678901234567", &kTooMany},                 // the count is checked before the digits
       {"\xC3\xA9", &kInvalid},
       {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", &kInvalid},
   };

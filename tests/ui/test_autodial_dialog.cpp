@@ -94,6 +94,11 @@ class TestAutodialDialog : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("lower case") << "b" << QString(kInvalidDigitText);
     QTest::newRow("seventeen digits") << "12345678901234567" << QString(kTooManyDigitsText);
+    // Blanks and dashes take no digit room: the seventeenth digit is seen, not cut off.
+    QTest::newRow("seventeen digits in groups")
+        << "1234 5678 9012 3456 7" << QString(kTooManyDigitsText);
+    QTest::newRow("seventeen digits with dashes")
+        << "1-2-3-4-5-6-7-8-9-0-1-2-3-4-5-67" << QString(kTooManyDigitsText);
   }
   void badMemoryIsReportedAndKeepsTheDialogOpenOnIt() {
     QFETCH(QString, typed);
@@ -103,8 +108,8 @@ class TestAutodialDialog : public QObject {
     bool focused = false;
     int result = test::RunEditor(DlgProcAutoDial, f.session, [&](QWidget* d) {
       Type(Memory(d, 1), "12");
-      Memory(d, 5)->setMaxLength(24);  // a longer text than typing allows reaches the check too
-      Memory(d, 5)->setText(typed);
+      Memory(d, 5)->clear();
+      Type(Memory(d, 5), typed);  // typed key by key, as far as the field takes it
       Type(Memory(d, 6), "3");
       test::ClickControl(d, 1);
       QVERIFY(d->isVisible());

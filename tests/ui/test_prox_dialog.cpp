@@ -1,6 +1,8 @@
 // The PROX dialog: the identifier field keeps only what the radio shows, OK stores the code,
 // a level no button stands for is left alone, and the defaults buttons store their own bytes.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +67,39 @@ class TestProxDialog : public QObject {
       test::ClickControl(d, 2);
     });
     QCOMPARE(again, shown);
+  }
+
+  // A paste loses only the characters the radio cannot show, then is cut to the 16 that fit;
+  // pasted into the middle, the pasted text gives way, not the text after the cursor.
+  void pastedIdentifierIsFilteredBeforeItIsCut_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("into an empty field") << "" << 0 << "hello, world! 0123456789xyz"
+                                         << "HELLO WORLD 0123";
+    QTest::newRow("into the middle") << "ABCD" << 2 << "hello, world! 0123456789xyz"
+                                     << "ABHELLO WORLD CD";
+    QTest::newRow("fits whole") << "W1" << 2 << "a.w!"
+                                << "W1AW";
+  }
+  void pastedIdentifierIsFilteredBeforeItIsCut() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    test::EditorFixture f;
+    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+      QLineEdit* e = Edit(d, 102);
+      e->setFocus();
+      e->setText(before);
+      e->setCursorPosition(cursor);
+      QGuiApplication::clipboard()->setText(pasted);
+      QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(e->text(), shown);
+      test::ClickControl(d, 2);
+    });
+    QVERIFY(test::ModalActionsDone());
   }
 
   void okStoresTheFieldsAndLeavesOtherBits() {

@@ -1,5 +1,7 @@
 // The WX Names dialog: names shown without trailing blanks and up to a zero byte, stored blank
 // padded, and the defaults buttons over exactly the ten names.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -7,6 +9,7 @@
 #include "support/editor_session.h"
 #include "support/seam_script.h"
 #include "ui/app/controls.h"
+#include "ui/editors/settings/radio_text_validator.h"
 #include "ui/editors/settings/wx_names_dialog.h"
 
 using namespace zq4;
@@ -40,6 +43,23 @@ class TestWxNamesDialog : public QObject {
  private slots:
   void init() { test::InstallSeamScript(); }
 
+  // A pasted name keeps the eight characters that fit after the ones the radio cannot show are
+  // dropped.
+  void pastedNameIsFilteredBeforeItIsCut() {
+    test::EditorFixture f;
+    int result = test::RunEditor(DlgProcWxNames, f.session, [](QWidget* d) {
+      Name(d, 1)->setFocus();
+      QGuiApplication::clipboard()->setText(
+          QString::fromUtf8("A\u4E2DB\u4E2DC\u4E2DD\u4E2DE\u4E2DF\u4E2DG\u4E2DH\u4E2DI"));
+      QTest::keyClick(Name(d, 1), Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(Name(d, 1)->text(), QString("ABCDEFGH"));
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(Stored(f.state->workingCopy, 1), std::string("ABCDEFGH"));
+    QVERIFY(test::Beeps() > 0);
+  }
+
   void namesAreShownTrimmedAndStoredPadded() {
     test::EditorFixture f;
     SetName(f, 1, "NOAA 1  ");
@@ -52,7 +72,7 @@ class TestWxNamesDialog : public QObject {
       QCOMPARE(Name(d, 2)->text(), QString("AB"));
       QCOMPARE(Name(d, 3)->text(), QString(QChar(0x9A + 0xE000)) + "COLD");
       QCOMPARE(Name(d, 10)->text(), QString());
-      QCOMPARE(Name(d, 4)->maxLength(), 8);
+      QCOMPARE(qobject_cast<const FilteringValidator*>(Name(d, 4)->validator())->Limit(), 8);
       Name(d, 4)->setFocus();
       QTest::keyClicks(Name(d, 4), "WX1");
       QTest::keyClicks(Name(d, 5), "ABCDEFGHIJ");

@@ -29,7 +29,7 @@ std::string_view FirstCharacters(std::string_view text, std::size_t limit) {
 
 Outcome ParseAutodial(std::string_view text, AutodialMemory& memory) {
   std::string digits;
-  for (char c : FirstCharacters(text, 24)) {
+  for (char c : FirstCharacters(text, kAutodialFieldLength)) {
     if (c == '*')
       c = 'E';
     if (c == '#')

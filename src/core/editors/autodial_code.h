@@ -13,6 +13,9 @@
 namespace zq4 {
 
 inline constexpr std::size_t kAutodialMemorySize = 16;
+// The characters a field takes: room for sixteen digits with blanks and dashes between them, so
+// that a number too long is refused with its message instead of being cut while typed.
+inline constexpr std::size_t kAutodialFieldLength = 32;
 using AutodialMemory = std::array<std::uint8_t, kAutodialMemorySize>;
 
 inline constexpr const char* kTooManyDigitsText =
@@ -23,9 +26,9 @@ inline constexpr const char* kInvalidDigitText =
 // The shown text of a stored memory, with the telephone layout of 7 and 11 digits.
 std::string FormatAutodial(std::span<const std::uint8_t, kAutodialMemorySize> memory, bool symbols);
 
-// Reads one field's text (UTF-8): at most 24 characters, "*" and "#" as E and F, blanks and
-// dashes ignored. On success `memory` holds the codes then 0xFF; on an error it is unchanged and
-// the outcome carries the "Input Error" message.
+// Reads one field's text (UTF-8): at most kAutodialFieldLength characters, "*" and "#" as E and F,
+// blanks and dashes ignored. On success `memory` holds the codes then 0xFF; on an error it is
+// unchanged and the outcome carries the "Input Error" message.
 Outcome ParseAutodial(std::string_view text, AutodialMemory& memory);
 
 // The display switch rewrites a field's text: "E"->"*", "F"->"#" when symbols turn on, the

@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "core/editors/autodial_code.h"
 #include "ui/app/resources.h"
+#include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
 
@@ -49,8 +51,16 @@ void ShowFieldWidgets(const FieldRow& row, std::span<QWidget* const> widgets, co
     default: {
       auto* edit = static_cast<QLineEdit*>(w);
       QString text = RadioToQString(v.text);
-      // Typing stops at the field's limit; a longer stored value is still shown whole.
-      edit->setMaxLength(std::max(row.size, static_cast<int>(text.size())));
+      // Typing stops at the field's limit; a longer stored value is still shown whole. An
+      // autodial field takes blanks and dashes besides its sixteen digits.
+      const int limit =
+          row.kind == FieldKind::Autodial ? static_cast<int>(kAutodialFieldLength) : row.size;
+      const int length = std::max(limit, static_cast<int>(text.size()));
+      // A field that filters what is pasted cuts it to the length itself, after the filtering.
+      if (auto* filtering = edit->findChild<FilteringValidator*>())
+        filtering->SetLimit(length);
+      else
+        edit->setMaxLength(length);
       edit->setText(text);
       break;
     }

@@ -241,9 +241,8 @@ class MainViewWidget : public QWidget {
     scan->addLayout(scanChecks, scan->rowCount(), 0, 1, 2);
 
     description_ = new QLineEdit;
-    description_->setMaxLength(kDescriptionLength);
-    // Only characters a file byte stands for reach the description.
-    description_->setValidator(new RadioTextValidator(description_));
+    // Only characters a file byte stands for reach the description, at most 79 of them.
+    SetFilteringValidator(description_, new RadioTextValidator(description_, kDescriptionLength));
     description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
     Register(description_, kDescription);
     connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });

@@ -196,8 +196,8 @@ class ChannelEditorDialog : public QDialog {
         QFontMetrics(name_->font()).horizontalAdvance(QString(kNameLength + 2, 'W')));
     comment_ = Edit(id::kComment, kCommentLength);
     // Only characters a radio byte stands for reach the name and the comment.
-    name_->setValidator(new RadioTextValidator(name_));
-    comment_->setValidator(new RadioTextValidator(comment_));
+    SetFilteringValidator(name_, new RadioTextValidator(name_, kNameLength));
+    SetFilteringValidator(comment_, new RadioTextValidator(comment_, kCommentLength));
     skip_ = Check(id::kSkip, tr("S&kip"));
     masked_ = Check(id::kMasked, tr("Masked"));
     mark_ = Check(id::kMark, tr("Mark"));

@@ -15,6 +15,7 @@
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
 #include "ui/editors/settings/editor_dialog.h"
+#include "ui/editors/settings/radio_text_validator.h"
 
 namespace zq4 {
 
@@ -22,23 +23,13 @@ namespace {
 
 // The identifier takes only what the radio can show, lower case turned to upper case as typed;
 // anything else is refused with a beep.
-class ProxIdValidator : public QValidator {
+class ProxIdValidator : public FilteringValidator {
  public:
-  using QValidator::QValidator;
-  State validate(QString& input, int& pos) const override {
-    std::u32string typed = input.toStdU32String();
-    std::u32string kept = FilterProxText(typed);
-    QString result = QString::fromStdU32String(kept);
-    if (result != input) {
-      // The cursor keeps its place among the characters that stay.
-      std::u32string before =
-          FilterProxText(QStringView(input).left(pos).toString().toStdU32String());
-      if (kept.size() < typed.size())
-        Beep();
-      input = result;
-      pos = static_cast<int>(QString::fromStdU32String(before).size());
-    }
-    return Acceptable;
+  using FilteringValidator::FilteringValidator;
+
+ protected:
+  QString Filter(QStringView text) const override {
+    return QString::fromStdU32String(FilterProxText(text.toString().toStdU32String()));
   }
 };
 
@@ -55,7 +46,7 @@ class ProxDialog : public EditorDialog {
 
     auto* identifier = new QLineEdit(this);
     UseRadioFont(identifier);
-    identifier->setValidator(new ProxIdValidator(identifier));
+    SetFilteringValidator(identifier, new ProxIdValidator(identifier));
     identifier->setToolTip(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"));
     Bind(kIdentifier, identifier);
     auto* form = new QFormLayout;

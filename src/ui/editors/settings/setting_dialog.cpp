@@ -53,7 +53,7 @@ class SettingDialog : public EditorDialog {
     displayForm->addRow(tr("Power-on s&ymbol:"), symbol_);
     symbolText_ = Edit(kSymbolText);
     UseRadioFont(symbolText_);
-    symbolText_->setValidator(new RadioTextValidator(symbolText_));
+    SetFilteringValidator(symbolText_, new RadioTextValidator(symbolText_));
     symbolText_->setToolTip(tr("Shown at power-on when the last symbol (Chr) is chosen"));
     displayForm->addRow(tr("Power-on te&xt:"), symbolText_);
     connect(symbol_, &QComboBox::currentIndexChanged, this, [this] { AfterShow(); });

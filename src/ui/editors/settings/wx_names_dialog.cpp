@@ -27,7 +27,7 @@ class WxNamesDialog : public EditorDialog {
     for (int i = 0; i < 10; ++i) {
       auto* edit = new QLineEdit(this);
       UseRadioFont(edit);
-      edit->setValidator(new RadioTextValidator(edit));
+      SetFilteringValidator(edit, new RadioTextValidator(edit));
       edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(10, QChar('W'))));
       Bind(wxnames::kFirstName + i, edit);
       auto* label = new QLabel(tr("WX &%1:").arg(i + 1), this);
