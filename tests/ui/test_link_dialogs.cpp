@@ -377,6 +377,34 @@ class TestLinkDialogs : public QObject {
     QVERIFY(!App().port.IsOpen());
     QVERIFY(!App().doc.changed);
   }
+
+  // A device that went away while no transfer ran is reported once, at the next radio command,
+  // which then asks for a port as for a closed one; the command after that only asks.
+  void aPortLostWithoutATransferIsReportedAtTheNextRadioCommand() {
+    CableRig rig(RadioSim::Sender(RadioImage()));
+    rig.cable->Vanish();
+    QString shown;
+    test::WhenModalShown([&](QWidget* d) {
+      shown = d->windowTitle();
+      test::ClickControl(d, 2);
+    });
+    RunCommand(106, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(shown, QString("Setup Port"));
+    QCOMPARE(test::Messages(), std::vector<Message>{App().port.LostMessage()});
+#ifndef _WIN32
+    QCOMPARE(test::Messages()[0].text,
+             "COM1 (/dev/ttyUSB0): The port is no longer there (was the cable unplugged?).\n"
+             "The transfer has been stopped.");
+#endif
+    QVERIFY(!App().port.IsOpen());
+    QVERIFY(!rig.cable->IsOpen());
+    test::ClearMessages();
+    test::WhenModalShown([&](QWidget* d) { test::ClickControl(d, 2); });
+    RunCommand(107, nullptr);
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(test::Messages().empty());
+  }
 };
 
 QTEST_MAIN(TestLinkDialogs)
