@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <cstring>
 
 #include "core/document/profile.h"
+#include "core/document/settings.h"
 #include "support/app_fixture.h"
 #include "support/seam_script.h"
 #include "ui/app/about_dialog.h"
@@ -96,6 +99,29 @@ class TestStartup : public QObject {
     QCOMPARE(App().settings.com, 0);
     StopProgram();
     QVERIFY(!TheMainWindow());
+  }
+
+  void aSettingsFileAboveOneMebibyteIsNotReadAndSaysSoOnce() {
+    ConfigDir config;
+    QTemporaryDir data;
+    QByteArray text = QuietSettings(data.path()) + ";";
+    text.append(QByteArray(2 * 1024 * 1024, 'x'));
+    config.Write(text);
+    // The defaults hold: the flags are off, so New asks with the Defaults dialog.
+    int dialogs = 0;
+    test::WhenModalShown([&](QWidget* w) {
+      ++dialogs;
+      test::ClickControl(w, defaultsdlg::kCancel);
+    });
+    QCOMPARE(StartProgram({}), std::optional<int>());
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(dialogs, 1);
+    const std::string ini = QDir::toNativeSeparators(config.Ini()).toStdString();
+    QCOMPARE(test::Messages(),
+             (std::vector<Message>{SettingsTooLargeMessage(ini), kTemplateReminder}));
+    QVERIFY(App().doc.dataDir != data.path().toStdString());
+    QCOMPARE(QFileInfo(config.Ini()).size(), qint64(text.size()));  // left as it was
+    StopProgram();
   }
 
   // The first start's data folder is one that exists: the documents folder, or the home folder
