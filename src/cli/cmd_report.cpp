@@ -4,7 +4,6 @@
 
 #include "cli/cli.h"
 #include "cli/load_document.h"
-#include "core/common/radio_text.h"
 #include "core/common/utf8_path.h"
 #include "core/print/report.h"
 
@@ -38,11 +37,7 @@ int RunReport(const CliArguments& args) {
   if (!built.ok)
     return kExitFailed;
   // UTF-8 like every text of the tool; the title line names the file as it was typed.
-  bool title = true;
-  for (std::string_view line : ReportLines(report)) {
-    PrintOutputLine(title ? ReportTitleText(fileName) : RadioTextToUtf8(line));
-    title = false;
-  }
+  for (const std::string& line : ReportUtf8Lines(report)) PrintOutputLine(line);
   FreeReport(report);
   return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "channel_fixture.h"
+#include "core/common/radio_text.h"
 #include "core/model/channel_tables.h"
 #include "core/print/report.h"
 
@@ -230,6 +231,38 @@ TEST(Report, FileNameEntersAsRadioText) {
   ReportText report;
   ASSERT_TRUE(BuildReport(*f, "M\xC3\xBCnster.rdf", report).ok);
   EXPECT_EQ(Lines(report).front(), "ZQ-4M Programmer file: M\xFCnster.rdf");
+}
+
+// As text (the printer, the command-line tool) the title names the file as it was given, also
+// outside Latin-1, and every other line is its radio text through the mapping.
+TEST(Report, Utf8LinesNameTheFileAsGiven) {
+  auto f = NewFile();
+  Program(*f, 1, {.receive = 1465200, .name = "CAF\xE9\x16"});
+  struct Case {
+    const char* fileName;
+    const char* title;
+  } cases[] = {
+      {"M\xC3\xBCnster.rdf", "ZQ-4M Programmer file: M\xC3\xBCnster.rdf"},
+      {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1.rdf",
+       "ZQ-4M Programmer file: \xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1.rdf"},
+  };
+  for (const auto& c : cases) {
+    ReportText report;
+    ASSERT_TRUE(BuildReport(*f, c.fileName, report).ok);
+    const std::vector<std::string> radio = Lines(report);
+    const std::vector<std::string> text = ReportUtf8Lines(report);
+    ASSERT_EQ(text.size(), radio.size());
+    EXPECT_EQ(text[0], c.title);
+    for (std::size_t i = 1; i < text.size(); ++i) EXPECT_EQ(text[i], RadioTextToUtf8(radio[i]));
+    EXPECT_NE(text[5].find("CAF\xC3\xA9\xEE\x80\x96"), std::string::npos) << text[5];
+    FreeReport(report);
+  }
+  // A report made without a title keeps its first line.
+  ReportText plain;
+  ReportStart(plain);
+  ReportAdd(plain, "\xB1");
+  ReportFinish(plain);
+  EXPECT_EQ(ReportUtf8Lines(plain), std::vector<std::string>{"\xC2\xB1"});
 }
 
 // A file name too long for one report line loses the report the way a full buffer does.

@@ -8,6 +8,9 @@
 #include <QtTest>
 #include <cmath>
 
+#include "core/document/new_document.h"
+#include "core/model/channel_record.h"
+#include "core/print/report.h"
 #include "support/print_pages.h"
 #include "support/seam_script.h"
 #include "ui/print/print_job.h"
@@ -246,6 +249,28 @@ class TestPrintJob : public QObject {
     QVERIFY(printer.engine.pages[1].size() < perPage);
     QVERIFY(window.isEnabled());
     QVERIFY(PrintingDialog() == nullptr);
+  }
+
+  // The title names the file as it was given, also outside Latin-1; channel names draw their
+  // radio characters, display codes as the private-use characters of the display font.
+  void titleNamesTheFileAsGiven() {
+    auto file = std::make_unique<RadioDataFile>();
+    InitNewDocument(*file);
+    SetChannelName(*file, 1, "CAF\xE9\x16");
+    ReportText report;
+    QVERIFY(BuildReport(*file, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1.rdf", report).ok);
+    RecordingPrinter printer;
+    PrintReport(nullptr, printer, report, QString::fromUtf8("\u03A9\u03BC\u03AD\u03B3\u03B1.rdf"),
+                1);
+    FreeReport(report);
+    QVERIFY(Messages().empty());
+    QVERIFY(!printer.engine.pages.isEmpty());
+    // A line whose characters come from more than one font is drawn as several text items.
+    const QString drawn = printer.engine.pages[0].join(QString());
+    QVERIFY2(drawn.startsWith(
+                 QString::fromUtf8("ZQ-4M Programmer file: \u03A9\u03BC\u03AD\u03B3\u03B1.rdf")),
+             qPrintable(drawn.left(80)));
+    QVERIFY2(drawn.contains(QString::fromUtf8("CAF\u00E9") + QChar(0xE016)), qPrintable(drawn));
   }
 
   void printingFailedWhenTheJobCannotBeEnded() {

@@ -86,7 +86,8 @@ Outcome BuildReport(const RadioDataFile& file, std::string_view fileName, Report
   std::string line;
 
   ReportStart(report);
-  ReportAdd(report, Utf8ToRadioText(ReportTitleText(fileName)));
+  report.title = ReportTitleText(fileName);
+  ReportAdd(report, Utf8ToRadioText(report.title));
   ReportAdd(report, "");
 
   ReportAdd(report, ReportTitleLine("Memories"));

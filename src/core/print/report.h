@@ -36,8 +36,8 @@ inline constexpr const char* kReportColumnHeader =
 Outcome BuildReport(const RadioDataFile& file, std::string_view fileName, ReportText& report);
 
 // The report's first line, "ZQ-4M Programmer file: %s", as UTF-8 with the file name as given.
-// The report holds it as radio text; a text output prints this instead, so a file name outside
-// Latin-1 reads as it was typed.
+// BuildReport keeps it as the report's title beside its radio-text form, so the printer and the
+// command-line tool show a file name outside Latin-1 as it was given (ReportUtf8Lines).
 std::string ReportTitleText(std::string_view fileName);
 
 // The report line of slot n into `out`. False (and no line) for a memory channel that is not

@@ -6,6 +6,8 @@
 #include <new>
 #include <string>
 
+#include "core/common/radio_text.h"
+
 namespace zq4 {
 
 namespace {
@@ -132,6 +134,14 @@ void ReportLines::iterator::Read() {
     return;
   }
   line_ = std::string_view(reinterpret_cast<const char*>(b.data() + pos_ + 2), length);
+}
+
+std::vector<std::string> ReportUtf8Lines(const ReportText& text) {
+  std::vector<std::string> lines;
+  for (std::string_view line : ReportLines(text)) {
+    lines.push_back(lines.empty() && !text.title.empty() ? text.title : RadioTextToUtf8(line));
+  }
+  return lines;
 }
 
 }  // namespace zq4

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct ReportText {
   bool started = false;
   bool failed = false;  // a line could not be added; the buffer is released
   bool finished = false;
+  // The first line as UTF-8, when the builder gave one: the report's title names the file as it
+  // was given, which radio text cannot hold outside Latin-1.
+  std::string title;
 };
 
 // Allocates the first buffer; fails (and leaves the text failed) when it cannot.
@@ -85,5 +89,10 @@ class ReportLines {
  private:
   const ReportText* text_;
 };
+
+// The lines of a finished report as UTF-8 text, for the printer and the command-line tool: the
+// first line is the title when the text carries one, every other line goes through the radio
+// mapping (RadioTextToUtf8, core/common/radio_text.h).
+std::vector<std::string> ReportUtf8Lines(const ReportText& text);
 
 }  // namespace zq4

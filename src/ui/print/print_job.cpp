@@ -12,7 +12,6 @@
 #include "core/common/message.h"
 #include "core/print/report_text.h"
 #include "ui/app/message_seam.h"
-#include "ui/app/resources.h"
 #include "ui/print/printing_dialog.h"
 
 namespace zq4 {
@@ -80,7 +79,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
       int page = 1;
       bool pageOpen = false;
       int offset = 0;
-      for (std::string_view line : ReportLines(report)) {
+      for (const std::string& line : ReportUtf8Lines(report)) {
         if (!pageOpen) {
           if (dialog)
             ShowPrintingPage(dialog, page);
@@ -93,7 +92,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
           pageOpen = true;
           offset = 0;
         }
-        painter.drawText(left, top + offset + metrics.ascent(), RadioToQString(line));
+        painter.drawText(left, top + offset + metrics.ascent(), QString::fromStdString(line));
         offset += lineHeight;
         if (offset >= pageLimit)
           pageOpen = false;
