@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/editors/autodial_code.h"
+#include "core/editors/main_view_tables.h"
 #include "core/editors/prox_code.h"
 #include "core/editors/settings_tables.h"
 
@@ -433,4 +434,96 @@ TEST(SettingsTables, AutodialStopsAtTheFirstBadMemory) {
   EXPECT_EQ(defaults, want);
 }
 
+}  // namespace zq4
+
+namespace zq4 {
+namespace {
+
+TEST(SettingsClaims, NoTwoOwnersShareABitWithoutSayingSo) {
+  const std::vector<BitClaim> claims = SettingsClaims();
+  for (const UnsaidSharing& s : FindUnsaidSharing(claims)) {
+    ADD_FAILURE() << "image byte " << s.first.image << ": bits "
+                  << int(s.first.mask & s.second.mask) << " claimed by owners "
+                  << int(s.first.owner) << " and " << int(s.second.owner);
+  }
+  // The shares the main view says it carries are really shown by their owners' fields.
+  for (const BitClaim& c : claims) {
+    if (!c.sharedWith)
+      continue;
+    bool shown = false;
+    for (const BitClaim& other : claims)
+      shown |= other.owner == *c.sharedWith && other.image == c.image && (other.mask & c.mask);
+    EXPECT_TRUE(shown) << "byte " << c.image << " is said to be shared but no field shows it";
+  }
+}
+
+TEST(SettingsClaims, TwoClaimsOnOneBitAreFoundUnlessOneNamesTheOther) {
+  using O = FieldOwner;
+  struct Case {
+    const char* what;
+    BitClaim a, b;
+    bool found;
+  } cases[] = {
+      {"two owners, one bit",
+       {O::MainView, 7445, 0x40, 797, {}},
+       {O::Settings, 7445, 0x41, 797, {}},
+       true},
+      {"said by the first",
+       {O::MainView, 7445, 0x40, 797, O::Settings},
+       {O::Settings, 7445, 0x40, 797, {}},
+       false},
+      {"said by the second",
+       {O::Prox, 7446, 0x08, 798, {}},
+       {O::MainView, 7446, 0xFF, 798, O::Prox},
+       false},
+      {"said for another owner",
+       {O::MainView, 7446, 0x08, 798, O::Settings},
+       {O::Prox, 7446, 0x08, 798, {}},
+       true},
+      {"one owner twice",
+       {O::Autodial, 7444, 0x01, 796, O::Autodial},
+       {O::Autodial, 7444, 0x01, 796, {}},
+       true},
+      {"other bits of one byte",
+       {O::MainView, 7445, 0xBF, 797, {}},
+       {O::Settings, 7445, 0x40, 797, {}},
+       false},
+      {"other bytes",
+       {O::MainView, 7445, 0xFF, 797, {}},
+       {O::Settings, 7446, 0xFF, 798, {}},
+       false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<BitClaim> claims = {c.a, c.b};
+    EXPECT_EQ(FindUnsaidSharing(claims).size(), c.found ? 1u : 0u) << c.what;
+  }
+}
+
+TEST(SettingsClaims, TheDefaultsShareIsMadeFromTheFieldRows) {
+  // Bits of two fields of one byte join in one row; a field of several bytes gives a row per
+  // byte with consecutive defaults bytes.
+  FieldRow check{1, FieldKind::CheckBit, 7445, 0x01};
+  check.defaults = 797;
+  FieldRow pair{2, FieldKind::RadioBit, 7445, 0x80, 2};
+  pair.defaults = 797;
+  FieldRow number{3, FieldKind::Number16, 7136};
+  number.defaults = 578;
+  const FieldRow fields[] = {check, number, pair};
+  const CarriedBits carried[] = {{7446, 0x04, 798, std::nullopt}};
+  const std::vector<DefaultsRow> rows =
+      DefaultsRowsOf(ClaimsOf(FieldOwner::MainView, fields, carried));
+  ASSERT_EQ(rows.size(), 4u);
+  const DefaultsRow want[] = {
+      {7136, 578, 0xFF}, {7137, 579, 0xFF}, {7445, 797, 0x81}, {7446, 798, 0x04}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].image, want[i].image) << i;
+    EXPECT_EQ(rows[i].defaults, want[i].defaults) << i;
+    EXPECT_EQ(int(rows[i].mask), int(want[i].mask)) << i;
+  }
+  for (const EditorTables* t : {&MainViewTables(), &SettingTables()}) {
+    for (const FieldRow& row : t->fields) EXPECT_EQ(row.owner, t->owner) << row.control;
+  }
+}
+
+}  // namespace
 }  // namespace zq4

@@ -20,6 +20,20 @@ std::uint8_t SetBits(std::uint8_t byte, std::uint8_t mask, bool on) {
 
 }  // namespace
 
+std::size_t FieldBytes(const FieldRow& row) {
+  switch (row.kind) {
+    case FieldKind::Number16:
+      return 2;
+    case FieldKind::ZeroText:
+    case FieldKind::BlankText:
+    case FieldKind::ProxText:
+    case FieldKind::Autodial:
+      return static_cast<std::size_t>(row.size);
+    default:
+      return 1;
+  }
+}
+
 FieldValue ShowField(const FieldRow& row, std::span<const std::uint8_t, kImageSize> image,
                      const ShowOptions& options) {
   FieldValue v;

@@ -32,6 +32,11 @@ enum class FieldKind {
   IconTop,    // picture column: the top visible picture; values above 26 select nothing
 };
 
+// Who shows a settings field: the main view or one of the editors.
+enum class FieldOwner { MainView, Settings, Prox, Autodial, WxNames, Icons };
+
+inline constexpr std::size_t kNoDefaultsByte = static_cast<std::size_t>(-1);
+
 struct FieldRow {
   int control;  // the control id (radio groups: the first button)
   FieldKind kind;
@@ -42,7 +47,13 @@ struct FieldRow {
   int size = 0;                        // text bytes, or the most characters the edit accepts
   std::vector<std::string> entries{};  // list texts in order (radio bytes)
   int zeroAbove = -1;  // List: a stored value above this is shown as 0 (-1: no such rule)
+  FieldOwner owner = FieldOwner::MainView;
+  std::size_t defaults = kNoDefaultsByte;  // the defaults byte of the field's first byte
 };
+
+// How many image bytes a field stores: one for lists, buttons and check boxes, two for a number,
+// `size` for a text or an autodial memory.
+std::size_t FieldBytes(const FieldRow& row);
 
 // What a control shows: `index` for lists, check boxes (0/1), radio groups (the checked button,
 // -1 none) and picture columns; `text` (radio bytes) for edits.

@@ -3,64 +3,73 @@
 namespace zq4 {
 namespace {
 
-FieldRow List(int control, std::size_t offset, std::vector<std::string> entries) {
+// The flag bytes and the defaults bytes that keep them.
+constexpr std::size_t kFlags1 = 7444, kFlags1Default = 796;
+constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;
+constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;
+
+FieldRow List(int control, std::size_t offset, std::size_t defaults,
+              std::vector<std::string> entries) {
   FieldRow r{control, FieldKind::List, offset};
   r.count = static_cast<int>(entries.size());
   r.entries = std::move(entries);
+  r.defaults = defaults;
   return r;
 }
 
-FieldRow Check(int control, std::size_t offset, int bit) {
-  return FieldRow{control, FieldKind::CheckBit, offset, static_cast<std::uint8_t>(1u << bit)};
+FieldRow Check(int control, std::size_t offset, std::size_t defaults, int bit) {
+  FieldRow r{control, FieldKind::CheckBit, offset, static_cast<std::uint8_t>(1u << bit)};
+  r.defaults = defaults;
+  return r;
 }
 
-FieldRow RadioBit(int control, std::size_t offset, int bit) {
-  return FieldRow{control, FieldKind::RadioBit, offset, static_cast<std::uint8_t>(1u << bit), 2};
+FieldRow RadioBit(int control, std::size_t offset, std::size_t defaults, int bit) {
+  FieldRow r{control, FieldKind::RadioBit, offset, static_cast<std::uint8_t>(1u << bit), 2};
+  r.defaults = defaults;
+  return r;
 }
 
 EditorTables MakeMainViewTables() {
   using namespace mainview;
-  EditorTables t;
-  FieldRow apo =
-      List(kAutoPowerOff, 7180, {"Off", "30 Minutes", "1 hour", "3 hours", "5 hours", "8 hours"});
+  FieldRow apo = List(kAutoPowerOff, 7180, 622,
+                      {"Off", "30 Minutes", "1 hour", "3 hours", "5 hours", "8 hours"});
   apo.zeroAbove = 6;  // a damaged byte shows "Off" rather than nothing
-  t.fields = {
+  FieldRow dialStep{kDialStep, FieldKind::RadioByte, 7141, 0xFF, 3};
+  dialStep.defaults = 583;
+  std::vector<FieldRow> fields = {
       apo,
-      List(kTimeOutTimer, 7181, {"Off", "1 minute", "2.5 minutes", "5 minutes", "10 minutes"}),
-      List(kLockMode, 7140, {"Key", "Dial", "Key+Dial", "PTT", "Key+PTT", "Dial+PTT", "All"}),
-      FieldRow{kDialStep, FieldKind::RadioByte, 7141, 0xFF, 3},
-      List(kRxSaver, 7142, {"Off", "200ms", "300ms", "500ms", "1 Sec", "2 Sec"}),
-      List(kLampMode, 7143, {"5 Second", "Key", "Toggle"}),
-      List(kBell, 7146, {"Off", "1 Ring", "3 Ring", "5 Ring", "8 Ring", "Repeat"}),
-      Check(kBusyLockout, 7444, 1),
-      Check(kScanLamp, 7444, 2),
-      Check(kResumeBeep, 7444, 3),
-      Check(kRepeaterShift, 7444, 5),
-      Check(kEdgeBeep, 7444, 6),
-      Check(kKeyBeep, 7444, 7),
-      Check(kAtt, 7445, 0),
-      Check(kTxSaver, 7445, 3),
-      Check(kClockShift, 7445, 4),
-      Check(kBusyLed, 7445, 7),
-      Check(kDcsInverse, 7446, 0),
-      Check(kDialFast, 7446, 1),
-      RadioBit(kMonitorKey, 7446, 4),
-      RadioBit(kResumeOnSignalEnd, 7446, 5),
+      List(kTimeOutTimer, 7181, 623, {"Off", "1 minute", "2.5 minutes", "5 minutes", "10 minutes"}),
+      List(kLockMode, 7140, 582, {"Key", "Dial", "Key+Dial", "PTT", "Key+PTT", "Dial+PTT", "All"}),
+      dialStep,
+      List(kRxSaver, 7142, 584, {"Off", "200ms", "300ms", "500ms", "1 Sec", "2 Sec"}),
+      List(kLampMode, 7143, 585, {"5 Second", "Key", "Toggle"}),
+      List(kBell, 7146, 588, {"Off", "1 Ring", "3 Ring", "5 Ring", "8 Ring", "Repeat"}),
+      Check(kBusyLockout, kFlags1, kFlags1Default, 1),
+      Check(kScanLamp, kFlags1, kFlags1Default, 2),
+      Check(kResumeBeep, kFlags1, kFlags1Default, 3),
+      Check(kRepeaterShift, kFlags1, kFlags1Default, 5),
+      Check(kEdgeBeep, kFlags1, kFlags1Default, 6),
+      Check(kKeyBeep, kFlags1, kFlags1Default, 7),
+      Check(kAtt, kFlags2, kFlags2Default, 0),
+      Check(kTxSaver, kFlags2, kFlags2Default, 3),
+      Check(kClockShift, kFlags2, kFlags2Default, 4),
+      Check(kBusyLed, kFlags2, kFlags2Default, 7),
+      Check(kDcsInverse, kFlags3, kFlags3Default, 0),
+      Check(kDialFast, kFlags3, kFlags3Default, 1),
+      RadioBit(kMonitorKey, kFlags3, kFlags3Default, 4),
+      RadioBit(kResumeOnSignalEnd, kFlags3, kFlags3Default, 5),
   };
-  // Whole bytes, then the flag bytes with the bits the main view owns.
-  for (auto [image, df] : {std::pair<std::size_t, std::size_t>{7140, 582},
-                           {7141, 583},
-                           {7142, 584},
-                           {7143, 585},
-                           {7146, 588},
-                           {7164, 606},
-                           {7180, 622},
-                           {7181, 623}})
-    t.defaults.push_back({image, df, 0xFF});
-  t.defaults.push_back({7444, 796, 0xFF});
-  t.defaults.push_back({7445, 797, 0xBF});  // bits 0..5 and 7; bit 6 is the Settings dialog's
-  t.defaults.push_back({7446, 798, 0xB7});  // bits 0, 1, 2, 4, 5, 7; bit 3 is the PROX dialog's
-  return t;
+  // The main view's share also carries the sensor display byte of the Settings dialog, the
+  // autodial switch of the Autodial dialog, and flag bits no field shows. Bit 6 of 7445 stays
+  // the Settings dialog's, bits 3 of 7446 the PROX dialog's; bit 6 of 7446 is nobody's.
+  std::vector<CarriedBits> carried = {
+      {7164, 0xFF, 606, FieldOwner::Settings},
+      {kFlags1, 0x01, kFlags1Default, FieldOwner::Autodial},
+      {kFlags1, 0x10, kFlags1Default, std::nullopt},
+      {kFlags2, 0x26, kFlags2Default, std::nullopt},
+      {kFlags3, 0x84, kFlags3Default, std::nullopt},
+  };
+  return CompleteTables(FieldOwner::MainView, std::move(fields), std::move(carried));
 }
 
 }  // namespace
@@ -68,6 +77,16 @@ EditorTables MakeMainViewTables() {
 const EditorTables& MainViewTables() {
   static const EditorTables tables = MakeMainViewTables();
   return tables;
+}
+
+std::vector<BitClaim> SettingsClaims() {
+  std::vector<BitClaim> claims;
+  for (const EditorTables* t : {&MainViewTables(), &SettingTables(), &ProxTables(),
+                                &AutodialTables(), &WxNamesTables(), &IconTables()}) {
+    std::vector<BitClaim> own = ClaimsOf(t->owner, t->fields, t->carried);
+    claims.insert(claims.end(), own.begin(), own.end());
+  }
+  return claims;
 }
 
 bool IsMainViewField(int control) {

@@ -15,19 +15,20 @@ namespace {
 // Image bytes of the settings area these editors own, with the defaults byte of each.
 constexpr std::size_t kContrastByte = 7134, kContrastDefault = 576;
 constexpr std::size_t kAltimeterByte = 7136, kAltimeterDefault = 578;  // and 7137
-constexpr std::size_t kBarometerByte = 7138;                           // and 7139
+constexpr std::size_t kBarometerByte = 7138, kBarometerDefault = 580;  // and 7139
 constexpr std::size_t kProxLevelByte = 7145, kProxLevelDefault = 587;
 constexpr std::size_t kProxEnabledByte = 7147, kProxEnabledDefault = 589;
-constexpr std::size_t kProxIdByte = 7148;
+constexpr std::size_t kProxIdByte = 7148, kProxIdDefaults = 590;
 constexpr std::size_t kSensorByte = 7164, kSensorDefault = 606;
 constexpr std::size_t kIconBytes = 7165, kIconDefaults = 607;
 constexpr std::size_t kTimerByte = 7182, kTimerDefault = 624;
-constexpr std::size_t kSymbolByte = 7183, kSymbolTextBytes = 7184;  // 7184..7191
+constexpr std::size_t kSymbolByte = 7183, kSymbolDefault = 625;
+constexpr std::size_t kSymbolTextBytes = 7184, kSymbolTextDefaults = 626;  // 7184..7191
 constexpr std::size_t kSymbolTextSize = 8;
 constexpr std::size_t kAutodialDefaults = 634;
 constexpr std::size_t kWxNameDefaults = 496;
 constexpr std::size_t kSquelchByte = 7442, kSquelchDefault = 794;
-constexpr std::size_t kSmeterByte = 7443;
+constexpr std::size_t kSmeterByte = 7443, kSmeterDefault = 795;
 constexpr std::size_t kFlags1 = 7444, kFlags1Default = 796;  // bit 0: autodial active
 constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;  // bit 6: imperial units
 constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;  // bit 3: PROX answering station
@@ -49,98 +50,106 @@ std::vector<std::string> TimerEntries() {
   return v;
 }
 
-FieldRow List(int control, std::size_t offset, std::vector<std::string> entries, int bias = 0) {
+FieldRow List(int control, std::size_t offset, std::size_t defaults,
+              std::vector<std::string> entries, int bias = 0) {
   FieldRow r{control, FieldKind::List, offset};
   r.count = static_cast<int>(entries.size());
   r.bias = bias;
   r.entries = std::move(entries);
+  r.defaults = defaults;
   return r;
 }
 
-FieldRow Edit(int control, FieldKind kind, std::size_t offset, int size) {
+FieldRow Edit(int control, FieldKind kind, std::size_t offset, std::size_t defaults, int size) {
   FieldRow r{control, kind, offset};
   r.size = size;
+  r.defaults = defaults;
+  return r;
+}
+
+FieldRow Bits(int control, FieldKind kind, std::size_t offset, std::size_t defaults,
+              std::uint8_t mask, int count = 0) {
+  FieldRow r{control, kind, offset, mask, count};
+  r.defaults = defaults;
   return r;
 }
 
 EditorTables MakeSettingTables() {
   using namespace setting;
-  EditorTables t;
-  t.fields = {
-      List(kSquelch, kSquelchByte, Numbers(0, 15)),
-      List(kSmeterSquelch, kSmeterByte, Numbers(0, 8)),
-      List(kTimer, kTimerByte, TimerEntries()),
-      List(kSensorDisplay, kSensorByte,
-           {"None", "Temp", "Baro", "Alti", "Temp+Baro", "Temp+Alti", "All"}),
-      // The item texts are the radio display font's codes of the symbols; the list draws pictures.
-      List(kSymbol, kSymbolByte, {" \x9A", " \x97", " \x16", " =", " \x10", " -", "Chr"}),
-      List(kContrast, kContrastByte, Numbers(1, 10), 6),
-      Edit(kAltimeterOffset, FieldKind::Number16, kAltimeterByte, 3),
-      Edit(kBarometerOffset, FieldKind::Number16, kBarometerByte, 3),
-      FieldRow{kMetric, FieldKind::RadioBit, kFlags2, kUnitsBit, 2},
-      Edit(kSymbolText, FieldKind::ZeroText, kSymbolTextBytes, kSymbolTextSize),
-  };
-  AddDefaultsRange(t.defaults, kContrastByte, kContrastDefault, 1);
-  AddDefaultsRange(t.defaults, kAltimeterByte, kAltimeterDefault, 4);
-  AddDefaultsRange(t.defaults, kSensorByte, kSensorDefault, 1);
-  AddDefaultsRange(t.defaults, kTimerByte, kTimerDefault, 10);
-  AddDefaultsRange(t.defaults, kSquelchByte, kSquelchDefault, 2);
-  t.defaults.push_back({kFlags2, kFlags2Default, kUnitsBit});
-  return t;
+  return CompleteTables(
+      FieldOwner::Settings,
+      {
+          List(kSquelch, kSquelchByte, kSquelchDefault, Numbers(0, 15)),
+          List(kSmeterSquelch, kSmeterByte, kSmeterDefault, Numbers(0, 8)),
+          List(kTimer, kTimerByte, kTimerDefault, TimerEntries()),
+          List(kSensorDisplay, kSensorByte, kSensorDefault,
+               {"None", "Temp", "Baro", "Alti", "Temp+Baro", "Temp+Alti", "All"}),
+          // The item texts are the radio display font's codes of the symbols; the list draws
+          // pictures.
+          List(kSymbol, kSymbolByte, kSymbolDefault,
+               {" \x9A", " \x97", " \x16", " =", " \x10", " -", "Chr"}),
+          List(kContrast, kContrastByte, kContrastDefault, Numbers(1, 10), 6),
+          Edit(kAltimeterOffset, FieldKind::Number16, kAltimeterByte, kAltimeterDefault, 3),
+          Edit(kBarometerOffset, FieldKind::Number16, kBarometerByte, kBarometerDefault, 3),
+          Bits(kMetric, FieldKind::RadioBit, kFlags2, kFlags2Default, kUnitsBit, 2),
+          Edit(kSymbolText, FieldKind::ZeroText, kSymbolTextBytes, kSymbolTextDefaults,
+               kSymbolTextSize),
+      });
 }
 
 EditorTables MakeProxTables() {
   using namespace prox;
-  EditorTables t;
-  t.fields = {
-      FieldRow{kEnabled, FieldKind::CheckByte, kProxEnabledByte},
-      Edit(kIdentifier, FieldKind::ProxText, kProxIdByte, kProxIdSize),
-      FieldRow{kLevel1, FieldKind::RadioByte, kProxLevelByte, 0xFF, 3},
-      FieldRow{kCalling, FieldKind::RadioBit, kFlags3, kProxRoleBit, 2},
-  };
-  AddDefaultsRange(t.defaults, kProxLevelByte, kProxLevelDefault, 1);
-  AddDefaultsRange(t.defaults, kProxEnabledByte, kProxEnabledDefault, 1 + kProxIdSize);
-  t.defaults.push_back({kFlags3, kFlags3Default, kProxRoleBit});
-  return t;
+  return CompleteTables(
+      FieldOwner::Prox,
+      {
+          Bits(kEnabled, FieldKind::CheckByte, kProxEnabledByte, kProxEnabledDefault, 0xFF),
+          Edit(kIdentifier, FieldKind::ProxText, kProxIdByte, kProxIdDefaults, kProxIdSize),
+          Bits(kLevel1, FieldKind::RadioByte, kProxLevelByte, kProxLevelDefault, 0xFF, 3),
+          Bits(kCalling, FieldKind::RadioBit, kFlags3, kFlags3Default, kProxRoleBit, 2),
+      });
 }
 
 EditorTables MakeAutodialTables() {
   using namespace autodial;
-  EditorTables t;
+  std::vector<FieldRow> fields;
   for (int i = 0; i < img::kAutodialCount; ++i) {
-    t.fields.push_back(Edit(kFirstMemory + i, FieldKind::Autodial,
-                            img::kAutodial + img::kAutodialSize * i, kAutodialMemorySize));
+    const std::size_t at = img::kAutodialSize * static_cast<std::size_t>(i);
+    fields.push_back(Edit(kFirstMemory + i, FieldKind::Autodial, img::kAutodial + at,
+                          kAutodialDefaults + at, kAutodialMemorySize));
   }
-  t.fields.push_back(FieldRow{kActive, FieldKind::CheckBit, kFlags1, kAutodialBit});
-  AddDefaultsRange(t.defaults, img::kAutodial, kAutodialDefaults,
-                   img::kAutodialSize * img::kAutodialCount);
-  t.defaults.push_back({kFlags1, kFlags1Default, kAutodialBit});
-  return t;
+  fields.push_back(Bits(kActive, FieldKind::CheckBit, kFlags1, kFlags1Default, kAutodialBit));
+  return CompleteTables(FieldOwner::Autodial, std::move(fields));
 }
 
 EditorTables MakeWxNamesTables() {
-  EditorTables t;
+  std::vector<FieldRow> fields;
   for (int i = 0; i < img::kWxNameCount; ++i) {
-    t.fields.push_back(Edit(wxnames::kFirstName + i, FieldKind::BlankText,
-                            img::kWxNames + img::kWxNameSize * i, img::kWxNameSize));
+    const std::size_t at = img::kWxNameSize * static_cast<std::size_t>(i);
+    fields.push_back(Edit(wxnames::kFirstName + i, FieldKind::BlankText, img::kWxNames + at,
+                          kWxNameDefaults + at, img::kWxNameSize));
   }
-  AddDefaultsRange(t.defaults, img::kWxNames, kWxNameDefaults,
-                   img::kWxNameSize * img::kWxNameCount);
-  return t;
+  return CompleteTables(FieldOwner::WxNames, std::move(fields));
 }
 
 EditorTables MakeIconTables() {
-  EditorTables t;
+  std::vector<FieldRow> fields;
   for (int i = 0; i < kIconChoiceCount; ++i) {
-    FieldRow r{icons::kFirstColumn + i, FieldKind::IconTop, kIconBytes + i};
-    r.count = kPictureCount;
-    t.fields.push_back(r);
+    const std::size_t at = static_cast<std::size_t>(i);
+    fields.push_back(Bits(icons::kFirstColumn + i, FieldKind::IconTop, kIconBytes + at,
+                          kIconDefaults + at, 0xFF, kPictureCount));
   }
-  AddDefaultsRange(t.defaults, kIconBytes, kIconDefaults, kIconChoiceCount);
-  return t;
+  return CompleteTables(FieldOwner::Icons, std::move(fields));
 }
 
 }  // namespace
+
+EditorTables CompleteTables(FieldOwner owner, std::vector<FieldRow> fields,
+                            std::vector<CarriedBits> carried) {
+  EditorTables t{owner, std::move(fields), std::move(carried), {}};
+  for (FieldRow& row : t.fields) row.owner = owner;
+  t.defaults = DefaultsRowsOf(ClaimsOf(owner, t.fields, t.carried));
+  return t;
+}
 
 const EditorTables& SettingTables() {
   static const EditorTables t = MakeSettingTables();

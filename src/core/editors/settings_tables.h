@@ -7,13 +7,22 @@
 
 #include "core/editors/editor_defaults.h"
 #include "core/editors/editor_fields.h"
+#include "core/editors/settings_claims.h"
 
 namespace zq4 {
 
 struct EditorTables {
+  FieldOwner owner;
   std::vector<FieldRow> fields;       // in the order OK stores them
-  std::vector<DefaultsRow> defaults;  // the editor's own bytes and bits of the defaults buffer
+  std::vector<CarriedBits> carried;   // what the defaults share moves beyond the fields' bits
+  std::vector<DefaultsRow> defaults;  // the share: the bits of `fields` and `carried`
 };
+
+// Names `owner` in every field row and makes the defaults share from the rows.
+EditorTables CompleteTables(FieldOwner owner, std::vector<FieldRow> fields,
+                            std::vector<CarriedBits> carried = {});
+// Every owner's claims on the settings bytes, the main view's and the five editors'.
+std::vector<BitClaim> SettingsClaims();
 
 const EditorTables& SettingTables();
 const EditorTables& ProxTables();
