@@ -15,33 +15,12 @@
 #include "core/model/channel_tables.h"
 #include "core/model/group_table.h"
 #include "core/model/image_map.h"
+#include "table_list.h"
 
 using namespace zq4;
+using zq4::bench::FullList;
 
 namespace {
-
-RadioDataFile FullList() {
-  RadioDataFile f;
-  InitNewDocument(f);
-  ChannelDefaults defaults;
-  TableContext ctx{f, defaults, false};
-  std::string tsv = "Frequency\tDuplex\tOffset / Tx\tCTCSS\tName\tComment\n";
-  for (int n = 1; n <= 220; ++n) {
-    const int khz = n % 2 ? 144000 + 25 * (n * 7 % 160) : 430000 + 25 * (n * 11 % 800);
-    char line[160];
-    std::snprintf(line, sizeof line, "%d.%03d\t%s\t%s\t%s\tR%05d\tTown %d, a long comment\n",
-                  khz / 1000, khz % 1000, n % 3 ? "-" : "+", n % 2 ? "600 kHz" : "5 MHz",
-                  n % 5 ? "88.5" : "131.8", (n * 7919) % 100000, n);
-    tsv += line;
-  }
-  PasteTableRows(ctx, 1, tsv);
-  GroupTable groups = LoadGroupTable(f);
-  for (int g = 0; g < img::kGroupCount; ++g)
-    for (int e = 0; e < img::kGroupEntries; ++e)
-      AppendGroupMember(groups, g, (g * 37 + e * 5) % 220);
-  StoreGroupTable(f, groups);
-  return f;
-}
 
 void Report(const char* what, const std::function<void(RadioDataFile&)>& op, int runs) {
   const RadioDataFile start = FullList();
