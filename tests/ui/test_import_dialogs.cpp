@@ -142,6 +142,41 @@ class TestImportDialogs : public QObject {
     QCOMPARE(cancelled.path, std::string());
   }
 
+  // The field separator takes one character, or a tab as "Tab", "\t" or the Tab button.
+  void fieldSeparatorCanBeATab_data() {
+    QTest::addColumn<QString>("typed");  // empty: the Tab button
+    QTest::addColumn<int>("separator");
+    QTest::newRow("Tab button") << QString() << int('\t');
+    QTest::newRow("typed Tab") << "Tab" << int('\t');
+    QTest::newRow("typed tab") << "tab" << int('\t');
+    QTest::newRow("typed \\t") << "\\t" << int('\t');
+    QTest::newRow("semicolon") << ";" << int(';');
+    QTest::newRow("first character counts") << ";x" << int(';');
+  }
+  void fieldSeparatorCanBeATab() {
+    QFETCH(QString, typed);
+    QFETCH(int, separator);
+    const QString list = WriteFile(dir_, "tabs.txt", "146.52\tCALL\n");
+    ImportOptions options;
+    OnDialog([&](QWidget* d) {
+      test::ScriptFiles({list});
+      test::ClickControl(d, id::kBrowse);
+      auto* field = Control<QLineEdit>(d, id::kFieldSeparator);
+      if (typed.isEmpty()) {
+        auto* tab = d->findChild<QPushButton*>("tabSeparator");
+        QVERIFY(tab);
+        tab->click();
+        QCOMPARE(field->text(), QString("Tab"));
+      } else {
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+      }
+      test::ClickControl(d, 1);
+    });
+    QCOMPARE(DlgProcImport(nullptr, App().settings, options), 0);
+    QCOMPARE(options.fieldSeparator, separator);
+  }
+
   void mappingStartsFromTheHeaderAndFollowsTheRowAndButtonRules() {
     ImportOptions options;
     options.headers = true;
@@ -157,8 +192,12 @@ class TestImportDialogs : public QObject {
       auto button = [&](int def) {
         return Control<QPushButton>(d, id::kFirstDefinitionButton + def - 1);
       };
-      QCOMPARE(button(kDefRxFrequency)->text(), QString("Rcv Freq"));
-      QCOMPARE(button(kDefPower)->text(), QString("Tx Power"));
+      QCOMPARE(button(kDefRxFrequency)->text().remove('&'), QString("Rcv Freq"));
+      // At least 20 rows show in each list without scrolling.
+      for (QListWidget* list : {fields, defs})
+        QVERIFY2(list->viewport()->height() >= 20 * list->sizeHintForRow(0),
+                 qPrintable(QString::number(list->viewport()->height())));
+      QCOMPARE(button(kDefPower)->text().remove(QLatin1Char('&')), QString("Tx Power"));
       QVERIFY(!button(kDefRxFrequency)->isEnabled());
       QVERIFY(!button(kDefName)->isEnabled());
       QVERIFY(button(kDefTxFrequency)->isEnabled());

@@ -15,6 +15,7 @@ QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, std::function<void()> ok,
   SetControlId(box->button(QDialogButtonBox::Ok), 1);
   SetControlId(box->button(QDialogButtonBox::Cancel), 2);
   SetControlId(box->button(QDialogButtonBox::Help), 9);
+  box->button(QDialogButtonBox::Help)->setText(QObject::tr("&Help"));
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, std::move(ok));
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   QObject::connect(box->button(QDialogButtonBox::Help), &QPushButton::clicked, dialog,

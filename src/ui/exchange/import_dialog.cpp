@@ -28,6 +28,8 @@ namespace {
 
 namespace id = exchange_id;
 
+constexpr const char* kTabText = "Tab";
+
 class ImportDialog : public QDialog {
  public:
   ImportDialog(QWidget* owner, const ProgramSettings& settings, ImportOptions& options,
@@ -38,18 +40,18 @@ class ImportDialog : public QDialog {
     filename_->setReadOnly(true);  // the file used is always the one chosen with Browse
     filename_->setMinimumWidth(360);
     SetControlId(filename_, id::kFilename);
-    auto* browse = new QPushButton(tr("Browse..."), this);
+    auto* browse = new QPushButton(tr("&Browse..."), this);
     SetControlId(browse, id::kBrowse);
     connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(filename_, 1);
     fileRow->addWidget(browse);
 
-    headers_ = new QCheckBox(tr("First line contains headers"), this);
+    headers_ = new QCheckBox(tr("First line contains h&eaders"), this);
     SetControlId(headers_, id::kHeaders);
-    fixed_ = new QRadioButton(tr("Fixed length fields"), this);
+    fixed_ = new QRadioButton(tr("Fi&xed length fields"), this);
     SetControlId(fixed_, id::kFixedLength);
-    delimited_ = new QRadioButton(tr("Delimited Fields"), this);
+    delimited_ = new QRadioButton(tr("&Delimited Fields"), this);
     SetControlId(delimited_, id::kDelimited);
     delimited_->setChecked(true);
     fieldSeparator_ = SeparatorEdit(",", id::kFieldSeparator);
@@ -60,15 +62,30 @@ class ImportDialog : public QDialog {
     kindLayout->addWidget(fixed_);
     kindLayout->addWidget(delimited_);
     auto* separators = new QFormLayout;
-    separators->addRow(tr("Field Separator"), fieldSeparator_);
-    separators->addRow(tr("Text separator"), textSeparator_);
+    // A tab separator: the field takes "Tab" (or "\t"), which the button beside it puts in.
+    auto* tab = new QPushButton(tr("T&ab"), this);
+    tab->setObjectName("tabSeparator");
+    tab->setAutoDefault(false);
+    tab->setToolTip(tr("Fields separated by tab characters"));
+    connect(tab, &QPushButton::clicked, this, [this] { fieldSeparator_->setText(kTabText); });
+    auto* fieldRow = new QHBoxLayout;
+    fieldRow->addWidget(fieldSeparator_);
+    fieldRow->addWidget(tab);
+    fieldRow->addStretch(1);
+    auto* fieldLabel = new QLabel(tr("Field &Separator"), this);
+    fieldLabel->setBuddy(fieldSeparator_);
+    auto* textLabel = new QLabel(tr("&Text separator"), this);
+    textLabel->setBuddy(textSeparator_);
+    separators->addRow(fieldLabel, fieldRow);
+    separators->addRow(textLabel, textSeparator_);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* begin = buttons->addButton(tr("Begin"), QDialogButtonBox::AcceptRole);
+    auto* begin = buttons->addButton(tr("Be&gin"), QDialogButtonBox::AcceptRole);
     SetControlId(begin, 1);
     begin->setDefault(true);
     SetControlId(buttons->addButton(QDialogButtonBox::Cancel), 2);
     auto* help = buttons->addButton(QDialogButtonBox::Help);
+    help->setText(tr("&Help"));
     SetControlId(help, 9);
     connect(begin, &QPushButton::clicked, this, [this] { Begin(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -79,7 +96,7 @@ class ImportDialog : public QDialog {
     recognised_ = new QLabel(this);
     recognised_->setObjectName("recognisedLayout");
     recognised_->hide();
-    mapByHandButton_ = new QPushButton(tr("Map fields by hand..."), this);
+    mapByHandButton_ = new QPushButton(tr("&Map fields by hand..."), this);
     mapByHandButton_->setObjectName("mapByHand");
     mapByHandButton_->setAutoDefault(false);
     mapByHandButton_->hide();
@@ -93,7 +110,9 @@ class ImportDialog : public QDialog {
 
     auto* layout = new QVBoxLayout(this);
     auto* fileForm = new QFormLayout;
-    fileForm->addRow(tr("Filename"), fileRow);
+    auto* fileLabel = new QLabel(tr("&Filename"), this);
+    fileLabel->setBuddy(filename_);
+    fileForm->addRow(fileLabel, fileRow);
     layout->addLayout(fileForm);
     layout->addLayout(recognisedRow);
     layout->addWidget(headers_);
@@ -107,8 +126,9 @@ class ImportDialog : public QDialog {
  private:
   QLineEdit* SeparatorEdit(const char* text, int control) {
     auto* edit = new QLineEdit(QString::fromLatin1(text), this);
-    edit->setMaxLength(1);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 12);
+    edit->setMaxLength(3);  // one character, or "Tab"
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
+    edit->setToolTip(tr("One character, or Tab (also typed as \\t)"));
     SetControlId(edit, control);
     return edit;
   }
@@ -150,10 +170,14 @@ class ImportDialog : public QDialog {
     mapByHandButton_->setVisible(list.has_value());
   }
 
+  // One character is the separator; "Tab" and "\t" stand for the tab character.
   static int Separator(const QLineEdit* edit) {
     const QString text = edit->text();
     if (text.isEmpty())
       return kNoSeparator;
+    if (text.compare(QLatin1String(kTabText), Qt::CaseInsensitive) == 0 ||
+        text == QLatin1String("\\t"))
+      return '\t';
     const char32_t cp = text.at(0).unicode();
     return cp <= 0xFF ? static_cast<int>(cp) : kNoSeparator;
   }

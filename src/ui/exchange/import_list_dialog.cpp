@@ -14,6 +14,7 @@
 #include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
+#include "ui/app/mnemonics.h"
 #include "ui/app/resources.h"
 #include "ui/exchange/dialog_buttons.h"
 #include "ui/exchange/exchange_controls.h"
@@ -23,6 +24,8 @@ namespace zq4 {
 namespace {
 
 namespace id = exchange_id;
+
+constexpr int kShownRows = 20;
 
 class ImportListDialog : public QDialog {
  public:
@@ -40,6 +43,12 @@ class ImportListDialog : public QDialog {
       definitions_->addItem(QString());
     }
     for (int row = 0; row < fields_->count(); ++row) ShowRow(row);
+    // At least 20 rows show without scrolling, as many as a wide list has fields.
+    for (QListWidget* list : {fields_, definitions_}) {
+      const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+      list->setMinimumHeight(kShownRows * row + 2 * list->frameWidth() +
+                             list->horizontalScrollBar()->sizeHint().height());
+    }
     // The two lists scroll together so that each definition stays beside its field. Both keep a
     // horizontal scroll bar, so that a sample field wider than its list leaves the two lists the
     // same height and their rows level.
@@ -57,8 +66,9 @@ class ImportListDialog : public QDialog {
             [this](QListWidgetItem* item) { RowSelected(fields_->row(item)); });
 
     auto* buttonGrid = new QGridLayout;
+    QString used = QStringLiteral("FH");  // "Import fields" and Help
     for (int d = 1; d <= kImportDefinitionCount; ++d) {
-      auto* b = new QPushButton(tr(kImportDefinitions[d - 1].button), this);
+      auto* b = new QPushButton(WithMnemonic(tr(kImportDefinitions[d - 1].button), used), this);
       b->setAutoDefault(false);
       SetControlId(b, id::kFirstDefinitionButton + d - 1);
       connect(b, &QPushButton::clicked, this, [this, d] { DefinitionPressed(d); });
@@ -68,7 +78,9 @@ class ImportListDialog : public QDialog {
     EnableFreeButtons();
 
     auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(tr("Import fields"), this), 0, 0);
+    auto* fieldsLabel = new QLabel(tr("Import &fields"), this);
+    fieldsLabel->setBuddy(fields_);
+    lists->addWidget(fieldsLabel, 0, 0);
     lists->addWidget(new QLabel(tr("Definitions"), this), 0, 1);
     lists->addWidget(fields_, 1, 0);
     lists->addWidget(definitions_, 1, 1);
