@@ -2,6 +2,7 @@
 // when the cable answers, 1 otherwise (a port that does not open says so as the other radio
 // commands do).
 #include <QEventLoop>
+#include <QTimer>
 #include <memory>
 
 #include "cli/cli.h"
@@ -24,6 +25,7 @@ int RunCable(const CliArguments& args) {
   link::CommPort commPort;
   ChooseLinkPort(commPort, backend, port);
   link::CableTest test(commPort);
+  CatchLinkInterrupts();  // the port and its lock file are released however the test ends
   link::LinkStep first = test.Start();
   if (first.action == link::LinkAction::Continue) {
     QEventLoop loop;
@@ -35,6 +37,12 @@ int RunCable(const CliArguments& args) {
     };
     hooks.finished = [&](bool) { loop.quit(); };
     qtport::LinkDriver driver(test, backend.get(), hooks);
+    QTimer interrupts;
+    QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
+      if (LinkInterrupted())
+        driver.Cancel();
+    });
+    interrupts.start(20);
     driver.Start();
     driver.Handle(std::move(first));
     if (driver.Running())
@@ -42,7 +50,7 @@ int RunCable(const CliArguments& args) {
   } else {
     PrintMessages(first.notices);
   }
-  commPort.Close();
+  CloseLinkPort(commPort);
 
   const link::CableResult& result = test.Result();
   if (result.verdict == link::CableVerdict::PortFailed) {

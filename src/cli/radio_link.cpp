@@ -35,6 +35,14 @@ void CatchInterrupts(bool on) {
 }
 }  // namespace
 
+void CatchLinkInterrupts() {
+  CatchInterrupts(true);
+}
+
+bool LinkInterrupted() {
+  return gInterrupted != 0;
+}
+
 namespace {
 // A whole number from 0 to `most` (as strtol reads it), or -1.
 long Count(const std::string& v, long most) {

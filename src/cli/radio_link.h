@@ -43,6 +43,10 @@ bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBa
                   const std::string& portArgument);
 // Closes the port; after an interruption the tool then exits 1.
 void CloseLinkPort(link::CommPort& port);
+// For a command that opens the port itself (the cable test): Ctrl+C and SIGTERM only set the
+// flag LinkInterrupted() from here until CloseLinkPort.
+void CatchLinkInterrupts();
+bool LinkInterrupted();
 
 // Runs a transfer until it ends. `press` (the send) starts it and starts it again after a
 // question whose answer left it idle, while retries last.

@@ -208,6 +208,22 @@ TEST(CloneSend, CancelSendsNothingMore) {
   }
 }
 
+// The dialog is open but Send not pressed, so nothing reads the port: the vanished device is
+// still noticed at the next tick.
+TEST(CloneSend, ADeviceThatVanishesBeforeSendIsNoticedAtOnce) {
+  SendRig rig;
+  EXPECT_EQ(Drive(rig.machine, rig, 20).step.action, LinkAction::Continue);
+  rig.cable->Vanish();
+  LinkStep step = rig.machine.Tick();
+  ASSERT_EQ(step.action, LinkAction::Failed);
+  EXPECT_EQ(step.message, rig.port.LostMessage());
+  EXPECT_FALSE(rig.port.IsOpen());
+  EXPECT_FALSE(rig.cable->IsOpen());
+  EXPECT_TRUE(rig.cable->Transmitted().empty());
+  // Said once: the transfer is over, and the port is merely closed now.
+  EXPECT_FALSE(rig.port.DeviceLost());
+}
+
 TEST(CloneSend, AVanishedDeviceEndsTheTransferAndClosesThePort) {
   SendRig rig;
   rig.machine.Press(rig.templ);

@@ -113,6 +113,17 @@ for signal in INT TERM; do
   done
 done
 
+# The cable test on Ctrl+C: exit 1 and the lock file gone, whether it was listening or done.
+start_sim receive --out "$work/taken.img" --no-echo
+"$bin/zq4m-cli" cable --port "$dev" > /dev/null 2> "$work/err" & tester=$!
+wait_open "$tester"
+kill -INT "$tester"
+rc=0
+wait "$tester" || rc=$?
+[ "$rc" -eq 1 ] || fail "cable on Ctrl+C: exit $rc"
+! lock_file > /dev/null || fail "cable on Ctrl+C: lock file left: $(lock_file)"
+kill "$sim_pid" 2>/dev/null || true; wait_sim || true
+
 # The desktop program on SIGTERM and SIGINT: its lock file goes with it.
 make_config "$work/config"
 for signal in TERM INT; do
