@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,7 +15,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -403,12 +407,14 @@ ChannelTableDialog::ChannelTableDialog(QWidget* owner)
   connect(header, &QHeaderView::sectionClicked, this, [this](int c) { OfferSort(c); });
   view_->installEventFilter(this);
   view_->resizeColumnsToContents();
-  for (TableColumn c : {TableColumn::Name, TableColumn::Comment})
-    view_->setColumnWidth(static_cast<int>(c),
-                          std::max(view_->columnWidth(static_cast<int>(c)),
-                                   QFontMetrics(RadioDisplayFont())
-                                       .horizontalAdvance(QString(c == TableColumn::Name ? 9 : 20,
-                                                                  QLatin1Char('W')))));
+  // Names take their eight characters; comments start at sixteen (the column can be widened).
+  const QFontMetrics radio(RadioDisplayFont());
+  const int pad = 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+  view_->setColumnWidth(static_cast<int>(TableColumn::Name),
+                        radio.horizontalAdvance(QString(8, QLatin1Char('W'))) + pad);
+  view_->setColumnWidth(static_cast<int>(TableColumn::Comment),
+                        radio.horizontalAdvance(QString(16, QLatin1Char('W'))) + pad);
+  view_->setColumnWidth(static_cast<int>(TableColumn::Picture), kPictureCellSize + pad + 8);
   view_->setColumnWidth(static_cast<int>(TableColumn::Frequency),
                         std::max(view_->columnWidth(0), view_->fontMetrics().horizontalAdvance(
                                                             QStringLiteral("000.00000"))));
@@ -460,7 +466,13 @@ ChannelTableDialog::ChannelTableDialog(QWidget* owner)
     find_->selectAll();
   });
 
-  resize(1100, 640);
+  // Wide enough for every column where the screen allows it.
+  int columns = view_->verticalHeader()->sizeHint().width() +
+                view_->verticalScrollBar()->sizeHint().width() + 4 * view_->frameWidth() + 24;
+  for (int c = 0; c < kTableColumnCount; ++c) columns += view_->columnWidth(c);
+  const QRect screen =
+      (owner ? owner->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  resize(std::min(columns, screen.width() * 19 / 20), std::min(680, screen.height() * 9 / 10));
   RestoreLayout();
   UpdateUndoButtons();
   int used = 0;
