@@ -23,7 +23,7 @@ int RunTemplate(const CliArguments& args) {
 
   auto state = std::make_unique<ProgramState>();
   bool created = ReceiveNewDocument(*state, options, [&] {
-    Outcome written = link::CreateTemplateFile(*state, out);
+    Outcome written = link::CreateTemplateFile(*state, *state, state->settings, out);
     PrintMessages(written.messages);
     return written.ok;
   });

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cli/cli.h"
-#include "core/document/program_state.h"
 #include "core/link/comm_port.h"
 #include "core/link/link_step.h"
+#include "core/program/program_state.h"
 #include "qtport/qt_serial_backend.h"
 
 namespace zq4::cli {

@@ -22,11 +22,11 @@
 #include "core/document/default_image.h"
 #include "core/document/defaults.h"
 #include "core/document/file_read.h"
-#include "core/document/program_state.h"
 #include "core/document/settings.h"
 #include "core/document/template_file.h"
 #include "core/exchange/import_run.h"
 #include "core/exchange/merge.h"
+#include "core/program/program_state.h"
 #include "data_file_fixture.h"
 
 namespace zq4 {
@@ -92,7 +92,7 @@ std::vector<Reader> EveryReader() {
       {"settings file",
        [](const std::string& path) {
          auto state = std::make_unique<ProgramState>();
-         Outcome o = ReadProgramSettings(*state, path, "/fallback");
+         Outcome o = ReadProgramSettings(state->settings, state->doc.dataDir, path, "/fallback");
          // Nothing was read: every key has its default.
          return ReaderResult{state->settings.com != 0 || state->doc.dataDir != "/fallback",
                              o.messages};

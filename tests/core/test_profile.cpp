@@ -8,8 +8,8 @@
 
 #include "core/document/atomic_file.h"
 #include "core/document/profile.h"
-#include "core/document/program_state.h"
 #include "core/document/settings.h"
+#include "core/program/program_state.h"
 #include "data_file_fixture.h"
 
 namespace zq4 {
@@ -88,7 +88,7 @@ TEST_F(ProfileFile, RefusedWritesLeaveTheFile) {
 
 TEST_F(ProfileFile, FirstRunWritesTheDataFolderAndReadsDefaults) {
   ProgramState st;
-  ReadProgramSettings(st, path_, "/home/ham/Documents");
+  ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/home/ham/Documents");
   EXPECT_EQ(st.doc.dataDir, "/home/ham/Documents");
   EXPECT_EQ(ReadProfileString(path_, "ZQ-4M Programmer", "DataDir"), "/home/ham/Documents");
   EXPECT_EQ(st.settings.com, 0);
@@ -110,7 +110,7 @@ TEST_F(ProfileFile, ValuesOfComAndFlags) {
     Put(std::string("[ZQ-4M Programmer]\nDataDir=/d\nCom=") + c.com +
         "\nUseDontAskDefaults=" + c.flag + "\n");
     ProgramState st;
-    ReadProgramSettings(st, path_, "/fallback");
+    ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/fallback");
     EXPECT_EQ(st.settings.com, c.port) << c.com;
     EXPECT_EQ(st.settings.flags.useDontAskDefaults, c.on) << c.flag;
     EXPECT_EQ(st.doc.dataDir, "/d");
@@ -120,7 +120,7 @@ TEST_F(ProfileFile, ValuesOfComAndFlags) {
 TEST_F(ProfileFile, DefaultsFlagsAreWrittenInTheirOrder) {
   Put("[ZQ-4M Programmer]\nDataDir=/d\n");
   ProgramState st;
-  ReadProgramSettings(st, path_, "/fallback");
+  ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/fallback");
   st.settings.flags.useMainDefaultsOpen = true;
   st.settings.flags.useDontAskDefaults = true;
   WriteDefaultsFlags(st.settings);
@@ -129,7 +129,7 @@ TEST_F(ProfileFile, DefaultsFlagsAreWrittenInTheirOrder) {
             "UseSettingDefaults=0\nUseProxDefaults=0\nUseDialDefaults=0\nUseWxNamesDefaults=0\n"
             "UseIconDefaults=0\nUseDontAskDefaults=1\n");
   ProgramState again;
-  ReadProgramSettings(again, path_, "/fallback");
+  ReadProgramSettings(again.settings, again.doc.dataDir, path_, "/fallback");
   EXPECT_EQ(again.settings.flags, st.settings.flags);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ProfileFile, ASettingsFileAboveOneMebibyteIsNotReadNorOverwritten) {
     Put(head);
     std::filesystem::resize_file(path_, c.size);  // the rest: zero bytes of a comment line
     ProgramState st;
-    Outcome read = ReadProgramSettings(st, path_, "/fallback");
+    Outcome read = ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/fallback");
     EXPECT_EQ(st.settings.com, c.read ? 3 : 0);
     EXPECT_EQ(st.doc.dataDir, c.read ? "/d" : "/fallback");
     EXPECT_EQ(st.settings.flags.useDontAskDefaults, c.read);
@@ -179,7 +179,8 @@ TEST_F(ProfileFile, ASettingsFileAboveOneMebibyteIsNotReadNorOverwritten) {
 TEST_F(ProfileFile, AWriterThatCannotStoreItsKeysSaysSoOnce) {
   Put("[ZQ-4M Programmer]\nDataDir=/d\n");
   ProgramState st;
-  ASSERT_TRUE(ReadProgramSettings(st, path_, "/fallback").messages.empty());
+  ASSERT_TRUE(
+      ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/fallback").messages.empty());
   const std::vector<Message> once{StopMessage("Cannot create file:\n" + path_)};
   using Writer = std::function<Outcome(const ProgramSettings&)>;
   const std::pair<const char*, Writer> writers[] = {
@@ -200,14 +201,14 @@ TEST_F(ProfileFile, AWriterThatCannotStoreItsKeysSaysSoOnce) {
   // The first-run write of the data folder reports its failure with the start-up read.
   std::filesystem::remove(path_);
   ScopedFileWriteFault fault({std::nullopt, true});
-  EXPECT_EQ(ReadProgramSettings(st, path_, "/fallback").messages, once);
+  EXPECT_EQ(ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/fallback").messages, once);
   EXPECT_EQ(st.doc.dataDir, "/fallback");
 }
 
 TEST_F(ProfileFile, PortSettingsAreWrittenTogether) {
   Put("[ZQ-4M Programmer]\nDataDir=/d\n");
   ProgramState st;
-  ReadProgramSettings(st, path_, "/fallback");
+  ReadProgramSettings(st.settings, st.doc.dataDir, path_, "/fallback");
   st.settings.com = 2;
   st.settings.comDevice = "/dev/ttyUSB0";
   EXPECT_TRUE(WritePortSettings(st.settings).ok);

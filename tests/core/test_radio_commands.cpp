@@ -11,6 +11,7 @@
 #include "core/link/radio_commands.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_tables.h"
+#include "core/program/program_state.h"
 #include "data_file_fixture.h"
 #include "link_harness.h"
 
@@ -172,7 +173,7 @@ TEST(CreateTemplate, WritesASoundTemplateAndSwitchesNineKhzModeForItsRadio) {
     InitNewDocument(state.workingCopy);
     state.workingCopy.Img(8) = version;
     std::string path = TemplatePathFor(dir.string(), "Mine");
-    Outcome out = CreateTemplateFile(state, path);
+    Outcome out = CreateTemplateFile(state, state, state.settings, path);
     ASSERT_TRUE(out.ok);
     EXPECT_EQ(state.settings.templateFile, path);
     EXPECT_EQ(state.nineKhzMode, version == 2);
@@ -184,7 +185,7 @@ TEST(CreateTemplate, WritesASoundTemplateAndSwitchesNineKhzModeForItsRadio) {
   ProgramState state;
   InitNewDocument(state.workingCopy);
   std::string bad = (dir / "missing" / "x.tpl").string();
-  Outcome out = CreateTemplateFile(state, bad);
+  Outcome out = CreateTemplateFile(state, state, state.settings, bad);
   EXPECT_FALSE(out.ok);
   ASSERT_FALSE(out.messages.empty());
   EXPECT_EQ(out.messages[0].text, "Cannot create file:\n" + bad);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document/working_copy.h"
+#include "core/program/program_state.h"
 
 namespace zq4 {
 namespace {

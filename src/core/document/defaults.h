@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/common/message.h"
-#include "core/document/program_state.h"
+#include "core/document/defaults_state.h"
 
 namespace zq4 {
 

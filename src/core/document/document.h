@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/common/message.h"
-#include "core/document/program_state.h"
+#include "core/document/edited_document.h"
 
 namespace zq4 {
 

@@ -2,41 +2,41 @@
 
 #include <utility>
 
-#include "core/document/program_state.h"
+#include "core/document/edited_document.h"
 
 namespace zq4 {
 
 namespace {
 
-void Adopt(ProgramState& state) {
+void Adopt(EditedDocument& state) {
   state.workingCopy = state.document;
   state.doc.changed = state.document != state.history.saved;
 }
 
 }  // namespace
 
-void StartDocumentHistory(ProgramState& state) {
+void StartDocumentHistory(EditedDocument& state) {
   state.history.steps.Clear();
   state.history.saved = state.document;
 }
 
-void MarkDocumentSaved(ProgramState& state) {
+void MarkDocumentSaved(EditedDocument& state) {
   state.history.saved = state.document;
 }
 
-void RecordDocumentStep(ProgramState& state, std::string name, const RadioDataFile& before) {
+void RecordDocumentStep(EditedDocument& state, std::string name, const RadioDataFile& before) {
   if (before != state.document)
     state.history.steps.Record(std::move(name), before);
 }
 
-bool UndoDocumentStep(ProgramState& state) {
+bool UndoDocumentStep(EditedDocument& state) {
   if (!state.history.steps.Undo(state.document))
     return false;
   Adopt(state);
   return true;
 }
 
-bool RedoDocumentStep(ProgramState& state) {
+bool RedoDocumentStep(EditedDocument& state) {
   if (!state.history.steps.Redo(state.document))
     return false;
   Adopt(state);

@@ -12,7 +12,7 @@
 
 namespace zq4 {
 
-struct ProgramState;
+struct EditedDocument;
 
 struct DocumentHistory {
   EditHistory steps{100};
@@ -20,15 +20,15 @@ struct DocumentHistory {
 };
 
 // An empty history; the Document as it is now counts as saved.
-void StartDocumentHistory(ProgramState& state);
+void StartDocumentHistory(EditedDocument& state);
 // The Document as it is now is the one in its file.
-void MarkDocumentSaved(ProgramState& state);
+void MarkDocumentSaved(EditedDocument& state);
 // The command `name` changed the Document from `before` to what it holds now.
-void RecordDocumentStep(ProgramState& state, std::string name, const RadioDataFile& before);
+void RecordDocumentStep(EditedDocument& state, std::string name, const RadioDataFile& before);
 // Takes back the last step (or does the last undone one again): the Document and the WorkingCopy
 // get the record of that moment, and Changed says whether it differs from the saved one. False
 // when there is no such step.
-bool UndoDocumentStep(ProgramState& state);
-bool RedoDocumentStep(ProgramState& state);
+bool UndoDocumentStep(EditedDocument& state);
+bool RedoDocumentStep(EditedDocument& state);
 
 }  // namespace zq4

@@ -5,7 +5,6 @@
 
 #include "core/common/message.h"
 #include "core/document/profile.h"
-#include "core/document/program_state.h"
 #include "core/editors/editor_fields.h"
 
 namespace zq4 {
@@ -49,9 +48,9 @@ Message SettingsTooLargeMessage(const std::string& path) {
                  kProgramTitle, Icon::Exclamation, Buttons::Ok};
 }
 
-Outcome ReadProgramSettings(ProgramState& state, const std::string& path,
-                            const std::string& fallbackDataDir) {
-  ProgramSettings& s = state.settings;
+Outcome ReadProgramSettings(ProgramSettings& settings, std::string& dataDir,
+                            const std::string& path, const std::string& fallbackDataDir) {
+  ProgramSettings& s = settings;
   s = ProgramSettings{};
   s.path = path;
   Outcome outcome;
@@ -62,12 +61,12 @@ Outcome ReadProgramSettings(ProgramState& state, const std::string& path,
   int com = Atoi(profile.Get(kProgramTitle, key::kCom, "0").substr(0, 19));
   s.com = com < 0 ? 0 : com;
   s.comDevice = read(key::kComDevice);
-  state.doc.dataDir = read(key::kDataDir);
-  if (state.doc.dataDir.empty()) {
-    state.doc.dataDir = fallbackDataDir;
+  dataDir = read(key::kDataDir);
+  if (dataDir.empty()) {
+    dataDir = fallbackDataDir;
     // A file too large to read is left alone; its own message has said why.
     if (profile.state() != Profile::State::TooLarge) {
-      Outcome written = WriteDataDirSetting(s, state.doc.dataDir);
+      Outcome written = WriteDataDirSetting(s, dataDir);
       outcome.messages.insert(outcome.messages.end(), written.messages.begin(),
                               written.messages.end());
     }

@@ -51,16 +51,14 @@ struct ProgramSettings {
   DefaultsFlags flags;
 };
 
-struct ProgramState;
-
-// The start-up read into state.settings and state.doc.dataDir, in its order: "Com" (a decimal
+// The start-up read into `settings` and the document's `dataDir`, in its order: "Com" (a decimal
 // number; negative or not a number: 0), "ComDevice", "DataDir" (when empty it becomes
 // `fallbackDataDir` and is written to the file at once), "TemplateFile", the eight flags (each
 // set exactly when its value begins with "1"). The file is read once. A file larger than
 // kMaxProfileSize is not read: every key keeps its default and the result carries one message
 // saying so (SettingsTooLargeMessage); a failed write of "DataDir" carries its message too.
-Outcome ReadProgramSettings(ProgramState& state, const std::string& path,
-                            const std::string& fallbackDataDir);
+Outcome ReadProgramSettings(ProgramSettings& settings, std::string& dataDir,
+                            const std::string& path, const std::string& fallbackDataDir);
 
 // "The settings file is too large to be read (more than 1 MiB):\n%s\nThe program uses its
 // default settings and leaves the file as it is." (warning, the program's caption).

@@ -4,7 +4,7 @@
 
 namespace zq4 {
 
-WorkingCopyResult RunOnWorkingCopy(ProgramState& state, const WorkingCopyCommand& command) {
+WorkingCopyResult RunOnWorkingCopy(EditedDocument& state, const WorkingCopyCommand& command) {
   if (command.sync)
     command.sync();
   if (command.prepare)

@@ -25,7 +25,7 @@
 #include <functional>
 #include <string>
 
-#include "core/document/program_state.h"
+#include "core/document/edited_document.h"
 
 namespace zq4 {
 
@@ -37,7 +37,7 @@ struct WorkingCopyCommand {
   std::function<bool(RadioDataFile&)> run;      // the dialog or operation; true = OK / success
   std::function<void(RadioDataFile&)> complete;  // on the WorkingCopy just before a commit
   CommitMode mode = CommitMode::IfChanged;
-  std::string name;  // the undo step's name; empty: the running command's (ProgramState)
+  std::string name;  // the undo step's name; empty: the running command's (EditedDocument)
   bool markChangedFirst = false;  // set Changed before running, whatever the end (export)
 };
 
@@ -46,6 +46,6 @@ struct WorkingCopyResult {
   bool committed = false;  // the WorkingCopy was copied over the Document
 };
 
-WorkingCopyResult RunOnWorkingCopy(ProgramState& state, const WorkingCopyCommand& command);
+WorkingCopyResult RunOnWorkingCopy(EditedDocument& state, const WorkingCopyCommand& command);
 
 }  // namespace zq4

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "core/document/program_state.h"
+#include "core/document/defaults_state.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/exchange/import_record.h"
 #include "core/exchange/list_lines.h"
+#include "core/model/import_record.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {

@@ -7,7 +7,7 @@
 
 #include "core/exchange/field_reader.h"
 #include "core/exchange/import_definitions.h"
-#include "core/exchange/import_record.h"
+#include "core/model/import_record.h"
 
 namespace zq4 {
 

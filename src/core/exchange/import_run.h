@@ -11,8 +11,8 @@
 
 #include "core/common/message.h"
 #include "core/exchange/import_definitions.h"
-#include "core/exchange/import_record.h"
 #include "core/exchange/list_lines.h"
+#include "core/model/import_record.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {

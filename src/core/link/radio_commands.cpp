@@ -11,7 +11,8 @@
 
 namespace zq4::link {
 
-bool ReceiveIntoDocument(ProgramState& state, const std::function<bool(RadioDataFile&)>& receive) {
+bool ReceiveIntoDocument(EditedDocument& state,
+                         const std::function<bool(RadioDataFile&)>& receive) {
   WorkingCopyCommand command;
   command.run = receive;
   command.complete = [](RadioDataFile& wc) { RefreshChannelNameTable(wc); };
@@ -19,7 +20,7 @@ bool ReceiveIntoDocument(ProgramState& state, const std::function<bool(RadioData
   return RunOnWorkingCopy(state, command).committed;
 }
 
-bool SendFromDocument(ProgramState& state, const std::function<bool(RadioDataFile&)>& send) {
+bool SendFromDocument(EditedDocument& state, const std::function<bool(RadioDataFile&)>& send) {
   WorkingCopyCommand command;
   command.run = [&](RadioDataFile& wc) {
     RefreshSendActiveChannel(wc.Image());
@@ -36,17 +37,18 @@ std::string TemplatePathFor(const std::string& dataDir, const std::string& typed
   return PathUtf8(Utf8Path(dataDir) / Utf8Path(name + ".tpl"));
 }
 
-Outcome CreateTemplateFile(ProgramState& state, const std::string& path) {
-  RadioDataFile& wc = state.workingCopy;
-  state.settings.templateFile = path;
+Outcome CreateTemplateFile(EditedDocument& document, DefaultsState& defaults,
+                           ProgramSettings& settings, const std::string& path) {
+  RadioDataFile& wc = document.workingCopy;
+  settings.templateFile = path;
   RebuildChannelSummaries(wc);
   Outcome written = WriteTemplate(wc, path);
   if (!written.ok)
     return written;
-  state.doc.changed = true;
-  state.doc.untitled = true;
+  document.doc.changed = true;
+  document.doc.untitled = true;
   if (wc.Img(img::kVersionCode) == 2)
-    state.nineKhzMode = true;
+    defaults.nineKhzMode = true;
   return written;
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/common/message.h"
-#include "core/document/program_state.h"
+#include "core/document/defaults_state.h"
+#include "core/document/edited_document.h"
+#include "core/document/settings.h"
 #include "core/link/link_step.h"
 
 namespace zq4::link {
@@ -17,11 +19,11 @@ namespace zq4::link {
 // the Document, Changed is set and the channel name table is refilled from the image. `receive`
 // gets the WorkingCopy and returns true for a complete image with a correct checksum, possibly
 // after more work of its own (Create Template writes its file there).
-bool ReceiveIntoDocument(ProgramState& state, const std::function<bool(RadioDataFile&)>& receive);
+bool ReceiveIntoDocument(EditedDocument& state, const std::function<bool(RadioDataFile&)>& receive);
 
 // Runs `send` on the WorkingCopy after the active-channel refresh; the Document is never
 // changed. Returns what `send` returned.
-bool SendFromDocument(ProgramState& state, const std::function<bool(RadioDataFile&)>& send);
+bool SendFromDocument(EditedDocument& state, const std::function<bool(RadioDataFile&)>& send);
 
 // The name Create Template gives the file: at most 8 characters, cut at the first "." and the
 // first blank, as "<name>.tpl" in the data folder.
@@ -31,7 +33,8 @@ std::string TemplatePathFor(const std::string& dataDir, const std::string& typed
 // the template written; on success the template path is remembered (and saved by the caller),
 // the document will need a name at the next save, and a radio whose byte 8 is 2 switches the
 // 9 kHz mode on for the run. The WorkingCopy keeps the data file magic whatever the end.
-Outcome CreateTemplateFile(ProgramState& state, const std::string& path);
+Outcome CreateTemplateFile(EditedDocument& document, DefaultsState& defaults,
+                           ProgramSettings& settings, const std::string& path);
 
 // The template's name as the send dialog shows it: what follows the last path separator; a
 // path without one whole up to 30 characters, else its last 30.

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/exchange/import_record.h"
+#include "core/model/import_record.h"
 #include "core/model/radio_data_file.h"
 
 namespace zq4 {

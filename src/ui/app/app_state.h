@@ -19,7 +19,7 @@
 
 #include <functional>
 
-#include "core/document/program_state.h"
+#include "core/program/program_state.h"
 
 class QWidget;
 

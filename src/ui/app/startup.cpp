@@ -234,8 +234,9 @@ std::optional<int> StartProgram(const std::vector<std::string>& args) {
   const auto inConfig = [&](const char* name) {
     return QDir::toNativeSeparators(config.filePath(QString::fromLatin1(name))).toStdString();
   };
-  Outcome settingsRead = ReadProgramSettings(
-      st, inConfig(kSettingsFileName), QDir::toNativeSeparators(DocumentsFolder()).toStdString());
+  Outcome settingsRead =
+      ReadProgramSettings(st.settings, st.doc.dataDir, inConfig(kSettingsFileName),
+                          QDir::toNativeSeparators(DocumentsFolder()).toStdString());
   ShowMessages(nullptr, settingsRead.messages);
   st.defaultsPath = inConfig(kDefaultsFileName);
   CheckTemplate();

@@ -1,7 +1,7 @@
 // "&Export..." (150): the used memory channels as a comma-separated file.
 #pragma once
 
-#include "core/document/program_state.h"
+#include "core/program/program_state.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 // The Import dialog ("DlgImport"): the file chosen with Browse and the reading options.
 #pragma once
 
-#include "core/document/program_state.h"
 #include "core/exchange/import_definitions.h"
+#include "core/program/program_state.h"
 
 class QWidget;
 

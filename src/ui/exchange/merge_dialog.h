@@ -2,8 +2,8 @@
 // they go, and the merge on OK.
 #pragma once
 
-#include "core/document/program_state.h"
 #include "core/exchange/merge.h"
+#include "core/program/program_state.h"
 
 class QWidget;
 

@@ -48,7 +48,7 @@ int DlgProcCreateTemplate(QWidget* owner) {
   QObject::connect(create, &QPushButton::clicked, &dialog, [&] {
     ProgramState& state = App();
     std::string path = link::TemplatePathFor(state.doc.dataDir, name->text().toStdString());
-    Outcome written = link::CreateTemplateFile(state, path);
+    Outcome written = link::CreateTemplateFile(state, state, state.settings, path);
     // A failed write leaves the dialog open for another name or Cancel.
     ShowMessages(DocumentOwner(), written.messages);
     if (written.ok)

@@ -14,7 +14,7 @@
 
 #include "core/document/default_image.h"
 #include "core/document/defaults.h"
-#include "core/document/program_state.h"
+#include "core/program/program_state.h"
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/editors/settings/editor_dialog.h"

@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "core/document/program_state.h"
 #include "core/editors/settings_tables.h"
+#include "core/program/program_state.h"
 
 class QPushButton;
 class QButtonGroup;
