@@ -24,9 +24,11 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/editors/channels/channel_commands.h"
+#include "ui/editors/channels/edit_memory_dialog.h"
 #include "xserver/real_input.h"
 
 using namespace zq4;
@@ -146,15 +148,28 @@ class TestChannelTable : public QObject {
     AddDisplayFont();
   }
 
-  // A frequency typed into a cell and Return: the channel gets exactly what the channel editor
-  // writes for the same text, and OK commits it to the document.
+  // A frequency typed into a cell and Return: the channel gets exactly what the channel editor's
+  // dialog writes for the same text typed into its receive field, and OK commits it.
   void frequencyEditedInPlace() {
     test::AppFixture app;
     Program(App().document);
     App().workingCopy = App().document;
     const RadioDataFile original = App().document;
-    RadioDataFile expected = EditorFrequency(original, 4, "438.7250");
+    // The same text typed into the channel editor's receive field, then Return (OK).
+    test::OnDialog([](QWidget* d) {
+      QVERIFY(test::Activate(d));
+      test::Click(FindControl(d, 105));
+      Key(d, Qt::Key_A, Qt::ControlModifier);
+      Type(d, QStringLiteral("438.7250"));
+      Key(d, Qt::Key_Return);
+    });
+    QCOMPARE(DlgProcEditMemory(nullptr, 4, nullptr), 4);
+    QVERIFY(test::ModalActionsDone());
+    RadioDataFile expected = App().workingCopy;
+    QVERIFY(expected == EditorFrequency(original, 4, "438.7250"));
     RefreshActiveChannel(expected);
+    App().workingCopy = App().document;
+    App().channelDefaults = ChannelDefaults{};
     RunTable(app, [&](QWidget* d) {
       ClickCell(d, 4, TableColumn::Frequency);
       Type(d, QStringLiteral("438.7250"));
