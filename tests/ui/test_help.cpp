@@ -184,8 +184,51 @@ class TestHelp : public QObject {
     QListWidget* list = Viewer()->indexList();
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("troubleshooting.html"));
+    // No match says so, in a line that opens nothing.
     field->setText(QStringLiteral("zzzz-no-such-word"));
-    QCOMPARE(list->count(), 0);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("No topic matches \"zzzz-no-such-word\"."));
+    QVERIFY(!(list->item(0)->flags() & Qt::ItemIsSelectable));
+    const QString before = ShownFile();
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(ShownFile(), before);
+  }
+
+  // Every index entry shows whole: the panel widens to the longest entry (up to half the
+  // window) and an entry longer still wraps.
+  void indexEntriesAreNotCutOff_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::newRow("wider than the first panel")
+        << "sending data to the radio, one block after the other";
+    QTest::newRow("wider than half the window")
+        << "a keyword so long that no help panel of any width shows it on one line, however "
+           "wide the window is made on this screen";
+  }
+  void indexEntriesAreNotCutOff() {
+    QFETCH(QString, keyword);
+    QTemporaryDir folder;
+    QFile page(folder.filePath("page.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(QStringLiteral("<html><head><title>Page</title><meta name=\"keywords\" "
+                              "content=\"short; %1\"></head><body>x</body></html>")
+                   .arg(keyword)
+                   .toUtf8());
+    page.close();
+    SetHelpFolder(folder.path());
+    OpenHelpSearch();
+    QListWidget* list = Viewer()->indexList();
+    QVERIFY(QTest::qWaitForWindowExposed(Viewer()));
+    QCOMPARE(list->count(), 3);  // the title and the two keywords
+    const QFontMetrics fm(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* item = list->item(i);
+      const QRect shown = list->visualItemRect(item);
+      const bool inside = shown.left() >= 0 && shown.right() < list->viewport()->width();
+      const bool fits = shown.width() >= fm.horizontalAdvance(item->text());
+      const bool wraps = shown.height() >= 2 * fm.lineSpacing();
+      QVERIFY2(inside && (fits || wraps), qPrintable(item->text()));
+    }
+    SetHelpFolder(BinHelp());
   }
 
   void missingHelpIsReportedInTheViewer() {

@@ -66,6 +66,7 @@ struct PrinterChoice {
   bool pageRangeOffered = true;
   bool collatePreset = false;
   int copiesPreset = 0;
+  QString filePreset;  // the output file offered for the PDF printer
   QPageLayout layout;
   int resolution = 0;
 };
@@ -86,6 +87,7 @@ void AnswerPrinterDialog(PrinterChoice& choice) {
                               (range && !range->isHidden() && fromTo && fromTo->isEnabled());
     choice.collatePreset = dialog->findChild<QCheckBox*>("collate")->isChecked();
     choice.copiesPreset = dialog->findChild<QSpinBox*>("copies")->value();
+    choice.filePreset = dialog->findChild<QLineEdit*>("filename")->text();
     if (!choice.accept) {
       dialog->reject();
       return;
@@ -155,6 +157,22 @@ class TestPrintDocument : public QObject {
     QCOMPARE(seen.pages.count("Page 1"), 2);
     QCOMPARE(seen.fileLine, QString("Printing CLUB.RDF"));
     QVERIFY(window.isEnabled());
+  }
+
+  // The PDF printer offers the document's name in the data folder, not the home folder.
+  void thePdfFileOfferedIsTheDocumentsNameInTheDataFolder() {
+    FillDocument(App().document, 3);
+    QTemporaryDir dir;
+    App().doc.name = "CLUB.RDF";
+    App().doc.dataDir = dir.path().toStdString();
+    PrinterChoice choice;
+    choice.accept = false;
+    AnswerPrinterDialog(choice);
+    QMainWindow window;
+    window.show();
+    PrintDocument(&window);
+    QVERIFY(ModalActionsDone());
+    QCOMPARE(choice.filePreset, QDir::toNativeSeparators(dir.filePath("CLUB.pdf")));
   }
 
   void cancellingThePrinterDialogPrintsNothing() {

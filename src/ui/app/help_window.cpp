@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -113,13 +114,19 @@ HelpWindowImpl::HelpWindowImpl(QWidget* parent) : QWidget(parent, Qt::Window) {
   search_->setClearButtonEnabled(true);
   prompt->setBuddy(search_);
   list_ = new QListWidget(indexPanel_);
+  // An entry wider than the panel wraps instead of being cut off.
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setResizeMode(QListView::Adjust);
   auto* display = new QPushButton(QStringLiteral("&Display"), indexPanel_);
   panelLayout->addWidget(prompt);
   panelLayout->addWidget(search_);
   panelLayout->addWidget(list_, 1);
   panelLayout->addWidget(display);
 
-  auto* splitter = new QSplitter(this);
+  splitter_ = new QSplitter(this);
+  auto* splitter = splitter_;
   splitter->addWidget(indexPanel_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
@@ -227,8 +234,27 @@ void HelpWindowImpl::filterIndex(const QString& text) {
         add(QStringLiteral("%1 (page mentions \"%2\")").arg(PageTitle(html), wanted), file);
     }
   }
+  if (list_->count() == 0 && !wanted.isEmpty()) {
+    // Nothing found says so; the line opens nothing.
+    auto* none = new QListWidgetItem(QStringLiteral("No topic matches \"%1\".").arg(wanted), list_);
+    none->setFlags(Qt::NoItemFlags);
+    return;
+  }
   if (list_->count() > 0)
     list_->setCurrentRow(0);
+}
+
+void HelpWindowImpl::widenIndex() {
+  // The panel takes the width of its longest entry, up to half the window; longer ones wrap.
+  int widest = 0;
+  const QFontMetrics fm(list_->font());
+  for (int i = 0; i < list_->count(); ++i)
+    widest = std::max(widest, fm.horizontalAdvance(list_->item(i)->text()));
+  const int wanted = widest + 2 * list_->frameWidth() +
+                     list_->verticalScrollBar()->sizeHint().width() + 4 * list_->spacing() + 16;
+  const int total = splitter_->width() > 0 ? splitter_->width() : width();
+  const int panel = std::min(std::max(wanted, 270), total / 2);
+  splitter_->setSizes({panel, std::max(1, total - panel)});
 }
 
 void HelpWindowImpl::openSelectedEntry() {
@@ -243,6 +269,7 @@ void HelpWindowImpl::showIndex(const QString& keyword) {
   indexPanel_->show();
   search_->setText(keyword);
   filterIndex(keyword);
+  widenIndex();
   search_->setFocus();
   if (index_.empty() && !QFileInfo(HelpFolder()).isDir()) {
     browser_->setHtml(MissingHelpPage(QDir::toNativeSeparators(HelpFolder())));

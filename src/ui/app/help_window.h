@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QAction;
 
 namespace zq4 {
@@ -44,11 +45,13 @@ class HelpWindowImpl : public QWidget {
   void buildIndex();
   void filterIndex(const QString& text);
   void openSelectedEntry();
+  void widenIndex();
 
   HelpBrowser* browser_ = nullptr;
   QWidget* indexPanel_ = nullptr;
   QLineEdit* search_ = nullptr;
   QListWidget* list_ = nullptr;
+  QSplitter* splitter_ = nullptr;
   QAction* back_ = nullptr;
   QAction* forward_ = nullptr;
   std::vector<IndexEntry> index_;

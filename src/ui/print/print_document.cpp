@@ -1,5 +1,8 @@
 #include "ui/print/print_document.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -21,16 +24,28 @@ const CommandRegistration kPrint{kPrintCommand, [](QWidget* owner, int) { PrintD
 // range and page set whatever the options say, leaving the choice to the print server, which
 // would pick pages out of the copies the job draws one after the other; the PDF printer ignores
 // the choice altogether. So the range controls are taken away each time the dialog is shown.
+// The output file offered for a PDF printer is the document's name in the data folder (Qt
+// offers the home folder).
 class WholeReportPrintDialog : public QPrintDialog {
  public:
-  using QPrintDialog::QPrintDialog;
+  WholeReportPrintDialog(QPrinter* printer, QWidget* owner, QString outputFile)
+      : QPrintDialog(printer, owner), outputFile_(std::move(outputFile)) {}
   void setVisible(bool visible) override {
     QPrintDialog::setVisible(visible);
     if (!visible)
       return;
     if (auto* range = findChild<QWidget*>(QStringLiteral("gbPrintRange")))
       range->hide();
+    if (!offered_) {
+      offered_ = true;
+      if (auto* file = findChild<QLineEdit*>(QStringLiteral("filename")))
+        file->setText(outputFile_);
+    }
   }
+
+ private:
+  QString outputFile_;
+  bool offered_ = false;
 };
 
 }  // namespace
@@ -49,7 +64,10 @@ void PrintDocument(QWidget* owner) {
   printer.setCopyCount(1);
   printer.setCollateCopies(true);
   printer.setDocName(fileName);
-  WholeReportPrintDialog dialog(&printer, owner);
+  const QString pdf =
+      QDir(QString::fromStdString(App().doc.dataDir))
+          .filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".pdf"));
+  WholeReportPrintDialog dialog(&printer, owner, QDir::toNativeSeparators(pdf));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                     QAbstractPrintDialog::PrintShowPageSize);
   dialog.setPrintRange(QAbstractPrintDialog::AllPages);
