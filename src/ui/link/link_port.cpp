@@ -48,7 +48,8 @@ void CloseThePortOnEndSignals() {
     return;
   for (int fd : gSignalPipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
-  auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read);  // for the run
+  static QSocketNotifier* notifier = nullptr;  // for the whole run
+  notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read);
   QObject::connect(notifier, &QSocketNotifier::activated, [] {
     unsigned char sig = 0;
     if (::read(gSignalPipe[0], &sig, 1) != 1)
