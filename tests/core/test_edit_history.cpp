@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/document/document_history.h"
 #include "core/document/edit_history.h"
+#include "core/document/working_copy.h"
+#include "core/program/program_state.h"
 
 namespace zq4 {
 namespace {
@@ -57,6 +62,53 @@ TEST(EditHistory, KeepsTheLastHundredSteps) {
   history.Clear();
   EXPECT_FALSE(history.CanUndo());
   EXPECT_FALSE(history.CanRedo());
+}
+
+}  // namespace
+}  // namespace zq4
+
+namespace zq4 {
+namespace {
+
+// Every commit of the WorkingCopy helper is one step of the document's history; undoing back to
+// the saved record clears Changed, any other state sets it.
+TEST(DocumentHistory, CommitsAreStepsAndChangedFollowsTheSavedRecord) {
+  auto state = std::make_unique<ProgramState>();
+  StartDocumentHistory(*state);
+  auto edit = [&](const char* name, std::uint8_t value, CommitMode mode) {
+    WorkingCopyCommand c;
+    c.name = name;
+    c.mode = mode;
+    c.run = [value](RadioDataFile& wc) {
+      wc.bytes[5000] = value;
+      return true;
+    };
+    RunOnWorkingCopy(*state, c);
+  };
+  edit("first", 1, CommitMode::IfChanged);
+  state->commandName = "second";
+  edit("", 2, CommitMode::IfChanged);
+  edit("same bytes", 2, CommitMode::Always);  // counts as a change, but is no step
+  EXPECT_EQ(state->history.steps.UndoCount(), 2u);
+  EXPECT_EQ(state->history.steps.UndoName(), "second");
+  MarkDocumentSaved(*state);
+  state->doc.changed = false;
+
+  ASSERT_TRUE(UndoDocumentStep(*state));
+  EXPECT_EQ(state->document.bytes[5000], 1);
+  EXPECT_TRUE(state->doc.changed);
+  EXPECT_TRUE(state->workingCopy == state->document);
+  ASSERT_TRUE(UndoDocumentStep(*state));
+  EXPECT_EQ(state->document.bytes[5000], 0);
+  EXPECT_FALSE(UndoDocumentStep(*state));
+  ASSERT_TRUE(RedoDocumentStep(*state));
+  ASSERT_TRUE(RedoDocumentStep(*state));
+  EXPECT_EQ(state->document.bytes[5000], 2);
+  EXPECT_FALSE(state->doc.changed);
+
+  StartDocumentHistory(*state);
+  EXPECT_FALSE(state->history.steps.CanUndo());
+  EXPECT_FALSE(UndoDocumentStep(*state));
 }
 
 }  // namespace
