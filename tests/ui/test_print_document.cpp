@@ -185,7 +185,7 @@ class TestPrintDocument : public QObject {
     window.show();
     Seen seen;
     Watch(&window, seen);
-    PrintDocument(&window);
+    PrintDocument(App(), &window);
     QVERIFY(ModalActionsDone());
     QVERIFY(choice.shown);
     QVERIFY(seen.pages.isEmpty());
@@ -199,7 +199,7 @@ class TestPrintDocument : public QObject {
     FillDocument(App().document, 3);
     App().doc.name = std::string(2500, 'N');
     QWidget window;
-    PrintDocument(&window);
+    PrintDocument(App(), &window);
     QCOMPARE(
         Messages(),
         (std::vector<Message>{{"Out of memory", "ZQ-4M Programmer", Icon::Stop, Buttons::Ok}}));

@@ -301,7 +301,7 @@ class TestStartup : public QObject {
   void registeredCommandsRunWithTheirId() {
     test::AppFixture app;
     std::vector<int> ran;
-    RegisterCommand(CommandRange{113, 142}, [&](QWidget* owner, int id) {
+    RegisterCommand(CommandRange{113, 142}, [&](ProgramState&, QWidget* owner, int id) {
       QCOMPARE(owner, static_cast<QWidget*>(app.window()));
       ran.push_back(id);
     });

@@ -67,7 +67,7 @@ class AboutDialog : public QDialog {
   void reject() override { done(kClosed); }
 };
 
-void RunAbout(QWidget* owner, int) {
+void RunAbout(ProgramState&, QWidget* owner, int) {
   DlgProcAbout(owner);
 }
 const CommandRegistration kAbout{148, &RunAbout};

@@ -39,7 +39,7 @@ bool RunCommand(int id, QWidget* owner) {
   if (it == Registry().end() || !it->second)
     return false;
   CommandHandler handler = it->second;  // a handler may re-register commands while it runs
-  handler(owner, id);
+  handler(App(), owner, id);
   return true;
 }
 

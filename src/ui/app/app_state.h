@@ -5,7 +5,7 @@
 //
 //   #include "ui/app/app_state.h"
 //   namespace {
-//   void RunMemoryView(QWidget* owner, int /*id*/) { ... DlgProcListMemory(owner) ... }
+//   void RunMemoryView(ProgramState& state, QWidget* owner, int /*id*/) { ... }
 //   const zq4::CommandRegistration kMemoryView{110, &RunMemoryView};
 //   const zq4::CommandRegistration kVfoItems{zq4::CommandRange{113, 142}, &RunVfoItem};
 //   }
@@ -30,7 +30,9 @@ namespace zq4 {
 ProgramState& App();
 void ResetApp();
 
-using CommandHandler = std::function<void(QWidget* owner, int id)>;
+// A command gets the program's state, its owner window and its menu id; it passes each dialog the
+// parts of the state that dialog uses.
+using CommandHandler = std::function<void(ProgramState& state, QWidget* owner, int id)>;
 
 struct CommandRange {
   int first;
@@ -41,7 +43,8 @@ struct CommandRange {
 // the same id replaces the earlier one.
 void RegisterCommand(int id, CommandHandler handler);
 void RegisterCommand(CommandRange ids, CommandHandler handler);
-// Runs the command; false when no handler is registered for the id (the command does nothing).
+// Runs the command on the program's state; false when no handler is registered for the id (the
+// command does nothing).
 bool RunCommand(int id, QWidget* owner);
 bool HasCommand(int id);
 

@@ -106,7 +106,7 @@ class DefaultsDialog : public QDialog {
   std::vector<std::pair<QCheckBox*, bool DefaultsFlags::*>> boxes_;
 };
 
-void RunPreferences(QWidget* owner, int) {
+void RunPreferences(ProgramState&, QWidget* owner, int) {
   DlgProcDefaults(owner);
 }
 const CommandRegistration kPreferences{154, &RunPreferences};

@@ -56,20 +56,20 @@ void NormalizeOpened() {
   RefreshMainView();
 }
 
-void RunNew(QWidget* owner, int) {
+void RunNew(ProgramState&, QWidget* owner, int) {
   if (QuerySave(owner))
     NewDocument();
 }
-void RunOpen(QWidget*, int) {
+void RunOpen(ProgramState&, QWidget*, int) {
   OpenDocument();
 }
-void RunSave(QWidget*, int) {
+void RunSave(ProgramState&, QWidget*, int) {
   SaveDocument();
 }
-void RunSaveAs(QWidget*, int) {
+void RunSaveAs(ProgramState&, QWidget*, int) {
   SaveDocumentAs();
 }
-void RunExit(QWidget* owner, int) {
+void RunExit(ProgramState&, QWidget* owner, int) {
   if (owner)
     QMetaObject::invokeMethod(owner, &QWidget::close, Qt::QueuedConnection);
 }

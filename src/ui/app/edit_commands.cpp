@@ -10,9 +10,8 @@
 namespace zq4 {
 namespace {
 
-void RunStep(bool undo) {
+void RunStep(ProgramState& st, bool undo) {
   SyncMainView();
-  ProgramState& st = App();
   if (!(undo ? UndoDocumentStep(st) : RedoDocumentStep(st))) {
     Beep();
     return;
@@ -21,8 +20,10 @@ void RunStep(bool undo) {
   UpdateModifiedMarker();
 }
 
-const CommandRegistration kUndo{kUndoCommand, [](QWidget*, int) { RunStep(true); }};
-const CommandRegistration kRedo{kRedoCommand, [](QWidget*, int) { RunStep(false); }};
+const CommandRegistration kUndo{kUndoCommand,
+                                [](ProgramState& state, QWidget*, int) { RunStep(state, true); }};
+const CommandRegistration kRedo{kRedoCommand,
+                                [](ProgramState& state, QWidget*, int) { RunStep(state, false); }};
 
 }  // namespace
 }  // namespace zq4

@@ -4,8 +4,8 @@
 
 namespace zq4 {
 namespace {
-const CommandRegistration kContents{147, [](QWidget*, int) { OpenHelpContents(); }};
-const CommandRegistration kSearch{146, [](QWidget*, int) { OpenHelpSearch(); }};
-const CommandRegistration kHelpOnHelp{145, [](QWidget*, int) { OpenHelpOnHelp(); }};
+const CommandRegistration kContents{147, [](ProgramState&, QWidget*, int) { OpenHelpContents(); }};
+const CommandRegistration kSearch{146, [](ProgramState&, QWidget*, int) { OpenHelpSearch(); }};
+const CommandRegistration kHelpOnHelp{145, [](ProgramState&, QWidget*, int) { OpenHelpOnHelp(); }};
 }  // namespace
 }  // namespace zq4

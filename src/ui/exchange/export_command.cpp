@@ -35,8 +35,7 @@ bool ExportCsv(QWidget* owner, ProgramState& state, const RadioDataFile& file) {
 
 namespace {
 
-void RunExport(QWidget* owner, int) {
-  ProgramState& state = App();
+void RunExport(ProgramState& state, QWidget* owner, int) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
   // The summary table is rebuilt on the document, which therefore counts as changed.

@@ -53,8 +53,7 @@ bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy)
   return stored > 0;
 }
 
-void RunImport(QWidget* owner, int) {
-  ProgramState& state = App();
+void RunImport(ProgramState& state, QWidget* owner, int) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
   command.run = [&](RadioDataFile& workingCopy) { return ImportInto(owner, state, workingCopy); };

@@ -14,8 +14,7 @@ namespace zq4 {
 
 namespace {
 
-void RunMerge(QWidget* owner, int) {
-  ProgramState& state = App();
+void RunMerge(ProgramState& state, QWidget* owner, int) {
   SyncMainView();
   FileDialogRequest request;
   request.title = QObject::tr("Radio File for Merge");

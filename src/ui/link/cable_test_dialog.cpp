@@ -139,7 +139,8 @@ void RunCableTest(QWidget* owner) {
 }
 
 namespace {
-const CommandRegistration kTestCable{157, [](QWidget* owner, int) { RunCableTest(owner); }};
+const CommandRegistration kTestCable{
+    157, [](ProgramState&, QWidget* owner, int) { RunCableTest(owner); }};
 }  // namespace
 
 }  // namespace zq4

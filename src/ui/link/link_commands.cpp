@@ -18,36 +18,40 @@ namespace {
 
 // Get data from and Create Template: a new document first; the data become the document only
 // when everything succeeded, and then it counts as changed.
-void ReceiveCommand(QWidget* owner, bool createTemplate) {
+void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
   if (!QuerySave(owner))
     return;
   NewDocument();
   if (!EnsurePortOpen(owner))
     return;
-  bool received = link::ReceiveIntoDocument(App(), [&](RadioDataFile& wc) {
+  bool received = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {
     if (!ReceiveImage(owner, wc))
       return false;
     if (!createTemplate)
       return true;
     if (DlgProcCreateTemplate(owner) != 0)
       return false;
-    ShowMessages(owner, WriteTemplateFileSetting(App().settings).messages);
+    ShowMessages(owner, WriteTemplateFileSetting(state.settings).messages);
     return true;
   });
   if (received)
     RefreshMainView();
 }
 
-void SendCommand(QWidget* owner) {
+void SendCommand(ProgramState& state, QWidget* owner) {
   SyncMainView();
   link::SendFromDocument(
-      App(), [&](RadioDataFile& wc) { return EnsurePortOpen(owner) && SendImage(owner, wc); });
+      state, [&](RadioDataFile& wc) { return EnsurePortOpen(owner) && SendImage(owner, wc); });
 }
 
-const CommandRegistration kGetData{106, [](QWidget* owner, int) { ReceiveCommand(owner, false); }};
-const CommandRegistration kSendData{107, [](QWidget* owner, int) { SendCommand(owner); }};
-const CommandRegistration kPortSetup{108, [](QWidget* owner, int) { RunSetupPort(owner); }};
-const CommandRegistration kTemplate{109, [](QWidget* owner, int) { ReceiveCommand(owner, true); }};
+const CommandRegistration kGetData{
+    106, [](ProgramState& state, QWidget* owner, int) { ReceiveCommand(state, owner, false); }};
+const CommandRegistration kSendData{
+    107, [](ProgramState& state, QWidget* owner, int) { SendCommand(state, owner); }};
+const CommandRegistration kPortSetup{
+    108, [](ProgramState&, QWidget* owner, int) { RunSetupPort(owner); }};
+const CommandRegistration kTemplate{
+    109, [](ProgramState& state, QWidget* owner, int) { ReceiveCommand(state, owner, true); }};
 
 }  // namespace
 

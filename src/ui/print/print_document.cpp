@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kPrintCommand = 104;
 
-const CommandRegistration kPrint{kPrintCommand, [](QWidget* owner, int) { PrintDocument(owner); }};
+const CommandRegistration kPrint{
+    kPrintCommand, [](ProgramState& state, QWidget* owner, int) { PrintDocument(state, owner); }};
 
 // The report is always printed whole. Qt's own printer dialog on a CUPS system shows its page
 // range and page set whatever the options say, leaving the choice to the print server, which
@@ -50,15 +51,15 @@ class WholeReportPrintDialog : public QPrintDialog {
 
 }  // namespace
 
-void PrintDocument(QWidget* owner) {
+void PrintDocument(const EditedDocument& state, QWidget* owner) {
   // The whole report is built before the printer dialog, so printing never reads the document.
   ReportText report;
-  Outcome built = BuildReport(App().document, App().doc.name, report);
+  Outcome built = BuildReport(state.document, state.doc.name, report);
   if (!built.ok) {
     ShowMessages(owner, built.messages);
     return;
   }
-  const QString fileName = QString::fromStdString(App().doc.name);
+  const QString fileName = QString::fromStdString(state.doc.name);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setCopyCount(1);

@@ -3,13 +3,12 @@
 #include "core/document/working_copy.h"
 #include "core/model/active_channel.h"
 #include "core/model/channel_slots.h"
-#include "ui/app/app_state.h"
 #include "ui/editors/channels/edit_memory_dialog.h"
 #include "ui/view/main_view.h"
 
 namespace zq4 {
 
-void EditBandSlot(QWidget* window, int n) {
+void EditBandSlot(EditedDocument& state, QWidget* window, int n) {
   if (!IsBandSlot(n))
     return;
   WorkingCopyCommand command;
@@ -17,7 +16,7 @@ void EditBandSlot(QWidget* window, int n) {
   command.run = [&](RadioDataFile&) { return DlgProcEditMemory(window, n, nullptr) >= 0; };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(App(), command);
+  RunOnWorkingCopy(state, command);
 }
 
 }  // namespace zq4

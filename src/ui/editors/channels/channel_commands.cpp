@@ -13,40 +13,44 @@ namespace zq4 {
 
 namespace {
 
-const CommandRegistration kMemoryView{110, [](QWidget* owner, int) { EditMemoryList(owner); }};
-const CommandRegistration kMemoryGroup{111, [](QWidget* owner, int) { EditMemoryGroups(owner); }};
-const CommandRegistration kChannelTable{kChannelTableCommand,
-                                        [](QWidget* owner, int) { EditChannelTable(owner); }};
-const CommandRegistration kBandItems{CommandRange{113, 142}, [](QWidget* owner, int id) {
-                                       EditBandSlot(owner, BandSlotOfCommand(id));
+const CommandRegistration kMemoryView{
+    110, [](ProgramState& state, QWidget* owner, int) { EditMemoryList(state, owner); }};
+const CommandRegistration kMemoryGroup{
+    111, [](ProgramState& state, QWidget* owner, int) { EditMemoryGroups(state, owner); }};
+const CommandRegistration kChannelTable{
+    kChannelTableCommand,
+    [](ProgramState& state, QWidget* owner, int) { EditChannelTable(state, owner); }};
+const CommandRegistration kBandItems{CommandRange{113, 142},
+                                     [](ProgramState& state, QWidget* owner, int id) {
+                                       EditBandSlot(state, owner, BandSlotOfCommand(id));
                                      }};
 
 }  // namespace
 
-void EditMemoryList(QWidget* owner) {
+void EditMemoryList(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
   command.run = [owner](RadioDataFile&) { return DlgProcListMemory(owner) == 0; };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(App(), command);
+  RunOnWorkingCopy(state, command);
 }
 
-void EditChannelTable(QWidget* owner) {
+void EditChannelTable(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
   command.run = [owner](RadioDataFile&) { return RunChannelTable(owner) == 0; };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(App(), command);
+  RunOnWorkingCopy(state, command);
 }
 
-void EditMemoryGroups(QWidget* owner) {
+void EditMemoryGroups(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
   command.run = [owner](RadioDataFile&) { return DlgProcListGroup(owner) == 0; };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(App(), command);
+  RunOnWorkingCopy(state, command);
 }
 
 }  // namespace zq4

@@ -3,19 +3,21 @@
 // WorkingCopy.
 #pragma once
 
+#include "core/program/program_state.h"
+
 class QWidget;
 
 namespace zq4 {
 
 // The memory list; on OK with changes the radio's copy of its current channel is refreshed and
 // the WorkingCopy committed.
-void EditMemoryList(QWidget* owner);
+void EditMemoryList(ProgramState& state, QWidget* owner);
 // "Channel &Table..." (158): the channel table; on OK with changes the radio's copy of its current
 // channel is refreshed and the WorkingCopy committed, as for the memory list.
 inline constexpr int kChannelTableCommand = 158;
-void EditChannelTable(QWidget* owner);
+void EditChannelTable(ProgramState& state, QWidget* owner);
 // The group dialog; on OK with changes the WorkingCopy is committed.
-void EditMemoryGroups(QWidget* owner);
+void EditMemoryGroups(ProgramState& state, QWidget* owner);
 // The band slot of a menu id 113..142 (112 - id: -1..-30).
 inline constexpr int BandSlotOfCommand(int id) {
   return 112 - id;

@@ -18,9 +18,8 @@ namespace {
 
 enum class Sync { MainViewFirst, No };
 
-void RunEditor(QWidget* owner, Sync sync, bool useDefaults,
+void RunEditor(ProgramState& state, QWidget* owner, Sync sync, bool useDefaults,
                int (*dialog)(QWidget*, EditorSession&)) {
-  ProgramState& state = App();
   EditorSession session{state, useDefaults,
                         [&state] { return SaveDefaultsFile(state.defaultsPath, state.defaults); },
                         [](QWidget* owner, int context) { OpenHelpContext(owner, context); }};
@@ -32,32 +31,35 @@ void RunEditor(QWidget* owner, Sync sync, bool useDefaults,
   RunOnWorkingCopy(state, command);
 }
 
-const DefaultsFlags& Flags() {
-  return App().settings.flags;
-}
-
-const CommandRegistration kSettings{152, [](QWidget* owner, int) { EditSettings(owner); }};
-const CommandRegistration kProx{153, [](QWidget* owner, int) { EditProx(owner); }};
-const CommandRegistration kAutodial{144, [](QWidget* owner, int) { EditAutodial(owner); }};
-const CommandRegistration kWxNames{155, [](QWidget* owner, int) { EditWxNames(owner); }};
-const CommandRegistration kIcons{156, [](QWidget* owner, int) { EditIcons(owner); }};
+const CommandRegistration kSettings{
+    152, [](ProgramState& state, QWidget* owner, int) { EditSettings(state, owner); }};
+const CommandRegistration kProx{
+    153, [](ProgramState& state, QWidget* owner, int) { EditProx(state, owner); }};
+const CommandRegistration kAutodial{
+    144, [](ProgramState& state, QWidget* owner, int) { EditAutodial(state, owner); }};
+const CommandRegistration kWxNames{
+    155, [](ProgramState& state, QWidget* owner, int) { EditWxNames(state, owner); }};
+const CommandRegistration kIcons{
+    156, [](ProgramState& state, QWidget* owner, int) { EditIcons(state, owner); }};
 
 }  // namespace
 
-void EditSettings(QWidget* owner) {
-  RunEditor(owner, Sync::MainViewFirst, Flags().useSettingDefaults, DlgProcSetting);
+void EditSettings(ProgramState& state, QWidget* owner) {
+  RunEditor(state, owner, Sync::MainViewFirst, state.settings.flags.useSettingDefaults,
+            DlgProcSetting);
 }
-void EditProx(QWidget* owner) {
-  RunEditor(owner, Sync::MainViewFirst, Flags().useProxDefaults, DlgProcPROX);
+void EditProx(ProgramState& state, QWidget* owner) {
+  RunEditor(state, owner, Sync::MainViewFirst, state.settings.flags.useProxDefaults, DlgProcPROX);
 }
-void EditAutodial(QWidget* owner) {
-  RunEditor(owner, Sync::MainViewFirst, Flags().useDialDefaults, DlgProcAutoDial);
+void EditAutodial(ProgramState& state, QWidget* owner) {
+  RunEditor(state, owner, Sync::MainViewFirst, state.settings.flags.useDialDefaults,
+            DlgProcAutoDial);
 }
-void EditWxNames(QWidget* owner) {
-  RunEditor(owner, Sync::No, Flags().useWxNamesDefaults, DlgProcWxNames);
+void EditWxNames(ProgramState& state, QWidget* owner) {
+  RunEditor(state, owner, Sync::No, state.settings.flags.useWxNamesDefaults, DlgProcWxNames);
 }
-void EditIcons(QWidget* owner) {
-  RunEditor(owner, Sync::No, Flags().useIconDefaults, DlgProcIconSelect);
+void EditIcons(ProgramState& state, QWidget* owner) {
+  RunEditor(state, owner, Sync::No, state.settings.flags.useIconDefaults, DlgProcIconSelect);
 }
 
 }  // namespace zq4

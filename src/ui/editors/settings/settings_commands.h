@@ -3,14 +3,16 @@
 // PROX and Autodial take the main view's pending values first; WX Names and Icon Select do not.
 #pragma once
 
+#include "core/program/program_state.h"
+
 class QWidget;
 
 namespace zq4 {
 
-void EditSettings(QWidget* owner);  // "&Settings..." (152)
-void EditProx(QWidget* owner);      // "P&ROX" (153)
-void EditAutodial(QWidget* owner);  // "&Autodial..." (144)
-void EditWxNames(QWidget* owner);   // "&WX Names..." (155)
-void EditIcons(QWidget* owner);     // "&Icon Select" (156)
+void EditSettings(ProgramState& state, QWidget* owner);  // "&Settings..." (152)
+void EditProx(ProgramState& state, QWidget* owner);      // "P&ROX" (153)
+void EditAutodial(ProgramState& state, QWidget* owner);  // "&Autodial..." (144)
+void EditWxNames(ProgramState& state, QWidget* owner);   // "&WX Names..." (155)
+void EditIcons(ProgramState& state, QWidget* owner);     // "&Icon Select" (156)
 
 }  // namespace zq4
