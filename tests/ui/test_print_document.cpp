@@ -170,7 +170,7 @@ class TestPrintDocument : public QObject {
     AnswerPrinterDialog(choice);
     QMainWindow window;
     window.show();
-    PrintDocument(&window);
+    PrintDocument(App(), &window);
     QVERIFY(ModalActionsDone());
     QCOMPARE(choice.filePreset, QDir::toNativeSeparators(dir.filePath("CLUB.pdf")));
   }
