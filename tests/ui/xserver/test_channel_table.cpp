@@ -291,7 +291,8 @@ class TestChannelTable : public QObject {
   }
 
   // Delete clears the selected channels but channel 1; Ctrl+Down moves a channel with its
-  // groups; copy and paste in the same table give back identical channels; Cancel asks first.
+  // groups; Ctrl+D fills down; copy and paste in the same table give back identical channels;
+  // Cancel asks first.
   void deleteMoveCopyPasteAndCancel() {
     test::AppFixture app;
     Program(App().document);
@@ -311,6 +312,17 @@ class TestChannelTable : public QObject {
       QTRY_COMPARE(CellText(d, 4, TableColumn::Groups), QStringLiteral("1, 2"));
       QCOMPARE(CellText(d, 3, TableColumn::Groups), QString());
       QCOMPARE(TableOf(d)->currentIndex().row(), 3);
+
+      // Ctrl+D: the first selected row's name on the rows below it.
+      ClickCell(d, 40, TableColumn::Name);
+      ClickCell(d, 43, TableColumn::Name, Qt::ShiftModifier);
+      const QString first = CellText(d, 40, TableColumn::Name);
+      Key(d, Qt::Key_D, Qt::ControlModifier);
+      QTRY_COMPARE(CellText(d, 43, TableColumn::Name), first);
+      QCOMPARE(CellText(d, 41, TableColumn::Name), first);
+      QCOMPARE(CellText(d, 44, TableColumn::Name) == first, false);
+      QCOMPARE(d->findChild<QPushButton*>(QStringLiteral("undoButton"))->text(),
+               QStringLiteral("Undo fill down of 4 rows"));
 
       const RadioDataFile before = App().workingCopy;
       ClickCell(d, 10, TableColumn::Frequency);
