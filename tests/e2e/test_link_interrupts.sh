@@ -113,6 +113,32 @@ for signal in INT TERM; do
   done
 done
 
+# A send on Ctrl+C and SIGTERM: stopped as Cancel stops it (a send never sends the abort byte),
+# exit 1, the lock file gone, and the radio took no image.
+"$bin/zq4m-cli" new -o "$work/new.rdf"
+/usr/bin/python3 - "$work/radio.img" "$work/t.tpl" "$work/new.rdf" <<'PY'
+import sys
+img = open(sys.argv[1], "rb").read()
+rec = bytearray(open(sys.argv[3], "rb").read())
+rec[0:4] = b"TPL\0"; rec[3060:3060 + 8122] = img; rec[80] = sum(img) % 256
+for i in range(81, 100): rec[i] = 0
+rec[81] = (-sum(rec)) % 256
+open(sys.argv[2], "wb").write(bytes(rec))
+PY
+for signal in INT TERM; do
+  start_sim receive --out "$work/sent.img"
+  "$bin/zq4m-cli" send "$work/new.rdf" --template "$work/t.tpl" --port "$dev" 2> "$work/err" &
+  sender=$!
+  wait_open "$sender"
+  kill -"$signal" "$sender"
+  rc=0
+  wait "$sender" || rc=$?
+  [ "$rc" -eq 1 ] || fail "send on $signal: exit $rc"
+  ! lock_file > /dev/null || fail "send on $signal: lock file left: $(lock_file)"
+  kill "$sim_pid" 2>/dev/null || true; wait_sim || true
+  [ ! -e "$work/sent.img" ] || fail "send on $signal: the radio took an image"
+done
+
 # The cable test on Ctrl+C: exit 1 and the lock file gone, whether it was listening or done.
 start_sim receive --out "$work/taken.img" --no-echo
 "$bin/zq4m-cli" cable --port "$dev" > /dev/null 2> "$work/err" & tester=$!
