@@ -19,7 +19,8 @@ QString Text(const std::string& s) {
 }
 }  // namespace
 
-CableTestDialog::CableTestDialog(QWidget* owner) : QDialog(owner), test_(App().port) {
+CableTestDialog::CableTestDialog(QWidget* owner, link::CommPort& port)
+    : QDialog(owner), commPort_(port), test_(port) {
   setObjectName(QStringLiteral("CableTestDialog"));
   setWindowTitle(QStringLiteral("Test Cable"));
   icon_ = new QLabel(this);
@@ -78,7 +79,7 @@ void CableTestDialog::Run() {
   setup_->hide();
   again_->setEnabled(false);
   icon_->clear();
-  port_->setText(Text(App().port.Name()));
+  port_->setText(Text(commPort_.Name()));
   result_->setText(QStringLiteral("Testing the cable..."));
   counts_->clear();
   close_->setFocus();
@@ -98,7 +99,7 @@ void CableTestDialog::Run() {
     if (test_.Done())
       ShowResult();
   };
-  driver_ = std::make_unique<qtport::LinkDriver>(test_, App().port.Backend(), hooks);
+  driver_ = std::make_unique<qtport::LinkDriver>(test_, commPort_.Backend(), hooks);
   driver_->Start();
   driver_->Handle(std::move(first));
 }
@@ -125,22 +126,22 @@ void CableTestDialog::reject() {
   done(0);
 }
 
-void RunCableTest(QWidget* owner) {
-  if (!EnsurePortOpen(owner))
+void RunCableTest(ProgramState& state, QWidget* owner) {
+  if (!EnsurePortOpen(state, owner))
     return;
   for (;;) {
-    CableTestDialog dialog(owner);
+    CableTestDialog dialog(owner, state.port);
     dialog.Run();
     if (dialog.exec() != CableTestDialog::kSetupWanted)
       return;
-    if (!RunSetupPort(owner))
+    if (!RunSetupPort(state, owner))
       return;
   }
 }
 
 namespace {
 const CommandRegistration kTestCable{
-    157, [](ProgramState&, QWidget* owner, int) { RunCableTest(owner); }};
+    157, [](ProgramState& state, QWidget* owner, int) { RunCableTest(state, owner); }};
 }  // namespace
 
 }  // namespace zq4

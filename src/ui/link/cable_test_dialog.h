@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/link/cable_test.h"
+#include "core/program/program_state.h"
 #include "qtport/link_driver.h"
 
 class QLabel;
@@ -19,7 +20,7 @@ class CableTestDialog : public QDialog {
   // What exec() returns besides 0 (closed): the user asked for the port setup.
   static constexpr int kSetupWanted = 1;
 
-  explicit CableTestDialog(QWidget* owner);
+  CableTestDialog(QWidget* owner, link::CommPort& port);
   ~CableTestDialog() override;
 
   // Starts the test (again); the result shows when it ends.
@@ -32,6 +33,7 @@ class CableTestDialog : public QDialog {
  private:
   void ShowResult();
 
+  link::CommPort& commPort_;
   link::CableTest test_;
   std::unique_ptr<qtport::LinkDriver> driver_;
   QLabel* icon_;
@@ -45,6 +47,6 @@ class CableTestDialog : public QDialog {
 
 // Radio > "Test cable...": the port check of the radio commands, then the dialog; from its
 // result the port setup and a new test.
-void RunCableTest(QWidget* owner);
+void RunCableTest(ProgramState& state, QWidget* owner);
 
 }  // namespace zq4

@@ -16,7 +16,7 @@
 
 namespace zq4 {
 
-int DlgProcCreateTemplate(QWidget* owner) {
+int DlgProcCreateTemplate(QWidget* owner, ProgramState& state) {
   QDialog dialog(owner);
   dialog.setWindowTitle(QStringLiteral("Create Template"));
   auto* text = new QLabel(QStringLiteral("The data from your radio are kept as a template in the "
@@ -46,7 +46,6 @@ int DlgProcCreateTemplate(QWidget* owner) {
   layout->addLayout(row);
 
   QObject::connect(create, &QPushButton::clicked, &dialog, [&] {
-    ProgramState& state = App();
     std::string path = link::TemplatePathFor(state.doc.dataDir, name->text().toStdString());
     Outcome written = link::CreateTemplateFile(state, state, state.settings, path);
     // A failed write leaves the dialog open for another name or Cancel.

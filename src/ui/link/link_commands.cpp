@@ -22,14 +22,14 @@ void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
   if (!QuerySave(owner))
     return;
   NewDocument();
-  if (!EnsurePortOpen(owner))
+  if (!EnsurePortOpen(state, owner))
     return;
   bool received = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {
-    if (!ReceiveImage(owner, wc))
+    if (!ReceiveImage(owner, state.port, wc))
       return false;
     if (!createTemplate)
       return true;
-    if (DlgProcCreateTemplate(owner) != 0)
+    if (DlgProcCreateTemplate(owner, state) != 0)
       return false;
     ShowMessages(owner, WriteTemplateFileSetting(state.settings).messages);
     return true;
@@ -40,8 +40,9 @@ void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
 
 void SendCommand(ProgramState& state, QWidget* owner) {
   SyncMainView();
-  link::SendFromDocument(
-      state, [&](RadioDataFile& wc) { return EnsurePortOpen(owner) && SendImage(owner, wc); });
+  link::SendFromDocument(state, [&](RadioDataFile& wc) {
+    return EnsurePortOpen(state, owner) && SendImage(owner, state, wc);
+  });
 }
 
 const CommandRegistration kGetData{
@@ -49,7 +50,7 @@ const CommandRegistration kGetData{
 const CommandRegistration kSendData{
     107, [](ProgramState& state, QWidget* owner, int) { SendCommand(state, owner); }};
 const CommandRegistration kPortSetup{
-    108, [](ProgramState&, QWidget* owner, int) { RunSetupPort(owner); }};
+    108, [](ProgramState& state, QWidget* owner, int) { RunSetupPort(state, owner); }};
 const CommandRegistration kTemplate{
     109, [](ProgramState& state, QWidget* owner, int) { ReceiveCommand(state, owner, true); }};
 

@@ -13,8 +13,9 @@
 
 namespace zq4 {
 
-LinkDialog::LinkDialog(QWidget* owner, const QString& title, const QString& text, int helpContext)
-    : QDialog(owner) {
+LinkDialog::LinkDialog(QWidget* owner, link::CommPort& port, const QString& title,
+                       const QString& text, int helpContext)
+    : QDialog(owner), port_(port) {
   setWindowTitle(title);
   auto* label = new QLabel(text, this);
   label->setWordWrap(true);
@@ -62,7 +63,7 @@ void LinkDialog::Drive(link::LinkMachine& machine) {
       afterStep();
   };
   hooks.finished = [this](bool ok) { done(ok ? 0 : -1); };
-  driver_ = std::make_unique<qtport::LinkDriver>(machine, App().port.Backend(), hooks);
+  driver_ = std::make_unique<qtport::LinkDriver>(machine, port_.Backend(), hooks);
   driver_->Start();
 }
 

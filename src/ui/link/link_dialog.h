@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/link/comm_port.h"
 #include "core/link/link_step.h"
 #include "qtport/link_driver.h"
 
@@ -17,7 +18,8 @@ class ProgressBar;
 
 class LinkDialog : public QDialog {
  public:
-  LinkDialog(QWidget* owner, const QString& title, const QString& text, int helpContext);
+  LinkDialog(QWidget* owner, link::CommPort& port, const QString& title, const QString& text,
+             int helpContext);
   ~LinkDialog() override;
 
   // Starts driving `machine` (StartLink's timer); the dialog ends 0 on success, -1 on failure.
@@ -35,6 +37,7 @@ class LinkDialog : public QDialog {
   ProgressBar* bar_;
   QBoxLayout* buttons_;
   std::unique_ptr<qtport::LinkDriver> driver_;
+  link::CommPort& port_;
 };
 
 }  // namespace zq4

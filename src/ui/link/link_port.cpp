@@ -23,8 +23,8 @@ std::shared_ptr<link::CommBackend>& Backend() {
   return backend;
 }
 
-link::CommPort& Port() {
-  link::CommPort& port = App().port;
+// The port on the program's backend.
+link::CommPort& Port(link::CommPort& port) {
   if (!Backend())
     Backend() = std::make_shared<qtport::QtSerialBackend>();
   if (port.Backend() != Backend().get())
@@ -69,7 +69,8 @@ const StartupStepRegistration kOpen{StartupStep::OpenPort, [](QWidget* mainWindo
                                       CloseThePortOnEndSignals();
                                       OpenPortAtStart(mainWindow);
                                     }};
-const StartupStepRegistration kClose{StartupStep::ClosePort, [](QWidget*) { Port().Close(); }};
+const StartupStepRegistration kClose{StartupStep::ClosePort,
+                                     [](QWidget*) { Port(App().port).Close(); }};
 }  // namespace
 
 void SetLinkBackend(std::shared_ptr<link::CommBackend> backend) {
@@ -79,30 +80,30 @@ void SetLinkBackend(std::shared_ptr<link::CommBackend> backend) {
 }
 
 void OpenPortAtStart(QWidget* mainWindow) {
-  link::CommPort& port = Port();
+  link::CommPort& port = Port(App().port);
   const ProgramSettings& s = App().settings;
   port.LoadSetting(std::to_string(s.com), s.comDevice, link::PortOverride());
   Outcome opened = port.Open();
   ShowMessages(mainWindow, opened.messages);
 }
 
-bool RunSetupPort(QWidget* owner) {
+bool RunSetupPort(ProgramState& state, QWidget* owner) {
   link::SetupHooks hooks;
   hooks.showDialog = [owner](const std::vector<link::SetupEntry>& entries, int selected) {
     return DlgProcSetupPort(owner, entries, selected);
   };
   hooks.show = [owner](const Message& m) { ShowMessage(owner, m); };
-  hooks.save = [owner](int number, const std::string& device) {
-    ProgramSettings& s = App().settings;
+  hooks.save = [owner, &state](int number, const std::string& device) {
+    ProgramSettings& s = state.settings;
     s.com = number;
     s.comDevice = device;
     ShowMessages(owner, WritePortSettings(s).messages);
   };
-  return link::RunSetup(Port(), hooks);
+  return link::RunSetup(Port(state.port), hooks);
 }
 
-bool EnsurePortOpen(QWidget* owner) {
-  link::CommPort& port = Port();
+bool EnsurePortOpen(ProgramState& state, QWidget* owner) {
+  link::CommPort& port = Port(state.port);
   if (port.IsOpen() && !port.DeviceLost())
     return true;
   // A device that vanished while no transfer ran is reported now, once; then the port is
@@ -111,7 +112,7 @@ bool EnsurePortOpen(QWidget* owner) {
     ShowMessage(owner, port.LostMessage());
     port.ForgetLoss();
   }
-  return RunSetupPort(owner);
+  return RunSetupPort(state, owner);
 }
 
 }  // namespace zq4

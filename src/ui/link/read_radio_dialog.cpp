@@ -7,19 +7,19 @@
 
 namespace zq4 {
 
-int DlgProcReadRadio(QWidget* owner, RadioDataFile& workingCopy) {
-  LinkDialog dialog(owner, QStringLiteral("Get Data from Radio"),
+int DlgProcReadRadio(QWidget* owner, link::CommPort& port, RadioDataFile& workingCopy) {
+  LinkDialog dialog(owner, port, QStringLiteral("Get Data from Radio"),
                     QStringLiteral("Put the radio in clone mode and start its transmission.\n"
                                    "The data arrive here; Cancel stops waiting."),
                     kHelpReceive);
-  link::CloneReceive machine(App().port, workingCopy.Image());
+  link::CloneReceive machine(port, workingCopy.Image());
   machine.Start();
   dialog.Drive(machine);
   return dialog.exec();
 }
 
-bool ReceiveImage(QWidget* owner, RadioDataFile& workingCopy) {
-  return DlgProcReadRadio(owner, workingCopy) == 0;
+bool ReceiveImage(QWidget* owner, link::CommPort& port, RadioDataFile& workingCopy) {
+  return DlgProcReadRadio(owner, port, workingCopy) == 0;
 }
 
 }  // namespace zq4

@@ -3,6 +3,7 @@
 // box end it at any moment without sending anything.
 #pragma once
 
+#include "core/link/comm_port.h"
 #include "core/model/radio_data_file.h"
 
 class QWidget;
@@ -10,8 +11,8 @@ class QWidget;
 namespace zq4 {
 
 // 0 when a complete image with a correct checksum arrived in `image`, -1 otherwise.
-int DlgProcReadRadio(QWidget* owner, RadioDataFile& workingCopy);
+int DlgProcReadRadio(QWidget* owner, link::CommPort& port, RadioDataFile& workingCopy);
 // ReceiveImage: the dialog; true on success.
-bool ReceiveImage(QWidget* owner, RadioDataFile& workingCopy);
+bool ReceiveImage(QWidget* owner, link::CommPort& port, RadioDataFile& workingCopy);
 
 }  // namespace zq4

@@ -19,9 +19,8 @@
 
 namespace zq4 {
 
-int DlgProcWriteRadio(QWidget* owner, RadioDataFile& workingCopy) {
-  ProgramState& state = App();
-  LinkDialog dialog(owner, QStringLiteral("Send Data to Radio"),
+int DlgProcWriteRadio(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy) {
+  LinkDialog dialog(owner, state.port, QStringLiteral("Send Data to Radio"),
                     QStringLiteral("Put the radio in clone mode, ready to receive, then press "
                                    "Send.\nThe radio's own identification comes from the "
                                    "template:"),
@@ -103,8 +102,8 @@ int DlgProcWriteRadioDone(QWidget* owner) {
   return 0;
 }
 
-bool SendImage(QWidget* owner, RadioDataFile& workingCopy) {
-  if (DlgProcWriteRadio(owner, workingCopy) != 0)
+bool SendImage(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy) {
+  if (DlgProcWriteRadio(owner, state, workingCopy) != 0)
     return false;
   DlgProcWriteRadioDone(owner);
   return true;
