@@ -312,6 +312,7 @@ class TestChannelTable : public QObject {
       QTRY_COMPARE(CellText(d, 4, TableColumn::Groups), QStringLiteral("1, 2"));
       QCOMPARE(CellText(d, 3, TableColumn::Groups), QString());
       QCOMPARE(TableOf(d)->currentIndex().row(), 3);
+      QCOMPARE(ButtonOf(d, "undoButton")->text(), QStringLiteral("Undo move of 1 row"));
 
       // Ctrl+D: the first selected row's name on the rows below it.
       ClickCell(d, 40, TableColumn::Name);

@@ -356,6 +356,11 @@ QString StepText(const char* verb, const std::string& name) {
              : QStringLiteral("%1 %2").arg(QString::fromLatin1(verb), QString::fromStdString(name));
 }
 
+// "1 row", "12 rows" in a step's name.
+std::string StepRows(std::size_t n) {
+  return n == 1 ? std::string("1 row") : std::to_string(n) + " rows";
+}
+
 QString RowsText(std::size_t n) {
   return n == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(n);
 }
@@ -566,7 +571,7 @@ bool ChannelTableDialog::CommitCell(const QModelIndex& index, const QString& tex
   std::sort(rows.begin(), rows.end());
   if (rows.size() > 1) {
     TableBulkResult result;
-    Step("fill of " + std::to_string(rows.size()) + " rows", [&] {
+    Step("fill of " + StepRows(rows.size()), [&] {
       TableContext ctx{wc_, defaults_, nine_};
       result = FillTableColumn(ctx, rows, column, value);
     });
@@ -613,7 +618,7 @@ void ChannelTableDialog::FillDown() {
     return;
   }
   TableBulkResult result;
-  Step("fill down of " + std::to_string(rows.size()) + " rows", [&] {
+  Step("fill down of " + StepRows(rows.size()), [&] {
     TableContext ctx{wc_, defaults_, nine_};
     result = FillTableDown(ctx, rows, ColumnOf(current));
   });
@@ -627,7 +632,7 @@ void ChannelTableDialog::ClearSelected() {
   const std::vector<int> rows = SelectedChannels();
   bool keptOne = false;
   std::vector<int> cleared;
-  Step("clear of " + std::to_string(rows.size()) + " rows",
+  Step("clear of " + StepRows(rows.size()),
        [&] { cleared = ClearTableChannels(wc_, rows, &keptOne); });
   QString text = tr("%1 cleared").arg(RowsText(cleared.size()));
   if (keptOne)
@@ -638,8 +643,7 @@ void ChannelTableDialog::ClearSelected() {
 void ChannelTableDialog::MoveSelected(int delta) {
   const std::vector<int> rows = SelectedChannels();
   std::optional<std::vector<int>> moved;
-  Step("move of " + std::to_string(rows.size()) + " rows",
-       [&] { moved = MoveTableRows(wc_, rows, delta); });
+  Step("move of " + StepRows(rows.size()), [&] { moved = MoveTableRows(wc_, rows, delta); });
   if (!moved) {
     Beep();
     return;
@@ -659,7 +663,7 @@ void ChannelTableDialog::MoveSelected(int delta) {
 
 void ChannelTableDialog::DropChannels(const std::vector<int>& channels, int before) {
   std::vector<int> now;
-  Step("move of " + std::to_string(channels.size()) + " rows",
+  Step("move of " + StepRows(channels.size()),
        [&] { now = MoveTableRowsTo(wc_, channels, before); });
   SelectChannels(now);
   ShowStatus(tr("%1 moved").arg(RowsText(now.size())));
@@ -710,7 +714,7 @@ void ChannelTableDialog::Paste() {
     result = PasteTableRows(ctx, first, std::string_view(text.constData(), text.size()));
   }
   if (wc_ != before)
-    history_.Record("paste of " + std::to_string(result.rows) + " rows", before);
+    history_.Record("paste of " + StepRows(result.rows), before);
   RefreshAll();
   UpdateUndoButtons();
   SelectChannels(result.written);
