@@ -30,7 +30,7 @@ const CommandRegistration kBandItems{CommandRange{113, 142},
 void EditMemoryList(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [owner](RadioDataFile&) { return DlgProcListMemory(owner) == 0; };
+  command.run = [owner, &state](RadioDataFile&) { return DlgProcListMemory(owner, state) == 0; };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);
@@ -48,7 +48,7 @@ void EditChannelTable(ProgramState& state, QWidget* owner) {
 void EditMemoryGroups(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [owner](RadioDataFile&) { return DlgProcListGroup(owner) == 0; };
+  command.run = [owner, &state](RadioDataFile&) { return DlgProcListGroup(owner, state) == 0; };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);
 }

@@ -36,8 +36,11 @@ constexpr int kMemberChannelRole = Qt::UserRole + 1;
 
 class GroupDialog : public QDialog {
  public:
-  explicit GroupDialog(QWidget* owner)
-      : QDialog(owner), wc_(App().workingCopy), state_(OpenGroupDialog(App().workingCopy)) {
+  GroupDialog(QWidget* owner, EditedDocument& edited)
+      : QDialog(owner),
+        wc_(edited.workingCopy),
+        document_(edited.document),
+        state_(OpenGroupDialog(edited.workingCopy)) {
     setObjectName(QStringLiteral("DLLDlgGroupList"));
     setWindowTitle(tr("Memory Groups"));
 
@@ -133,7 +136,7 @@ class GroupDialog : public QDialog {
 
   void reject() override {
     TakeMembers();
-    if (GroupCancelNeedsQuestion(wc_, App().document, state_) &&
+    if (GroupCancelNeedsQuestion(wc_, document_, state_) &&
         ShowMessage(this, Message{kCancelChannelChangesText, kProgramTitle, Icon::Question,
                                   Buttons::YesNo}) != Answer::Yes)
       return;
@@ -193,6 +196,7 @@ class GroupDialog : public QDialog {
   }
 
   RadioDataFile& wc_;
+  const RadioDataFile& document_;  // what Cancel compares with
   GroupDialogState state_;
   ChannelLineModel model_;
   QComboBox* group_ = nullptr;
@@ -202,8 +206,8 @@ class GroupDialog : public QDialog {
 
 }  // namespace
 
-int DlgProcListGroup(QWidget* owner) {
-  GroupDialog dialog(owner);
+int DlgProcListGroup(QWidget* owner, EditedDocument& edited) {
+  GroupDialog dialog(owner, edited);
   return dialog.exec() == QDialog::Accepted ? 0 : -1;
 }
 

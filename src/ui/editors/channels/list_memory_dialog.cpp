@@ -35,8 +35,11 @@ constexpr int kHelpId = 9;
 
 class MemoryListDialog : public QDialog {
  public:
-  explicit MemoryListDialog(QWidget* owner)
-      : QDialog(owner), wc_(App().workingCopy), state_(OpenMemoryList(App().workingCopy)) {
+  MemoryListDialog(QWidget* owner, EditedDocument& edited)
+      : QDialog(owner),
+        wc_(edited.workingCopy),
+        document_(edited.document),
+        state_(OpenMemoryList(edited.workingCopy)) {
     setObjectName(QStringLiteral("DLLDlgListMemory"));
     setWindowTitle(tr("Memory Channels"));
 
@@ -90,7 +93,7 @@ class MemoryListDialog : public QDialog {
   }
 
   // Escape and the Cancel button ask before they discard changes.
-  void reject() override { Apply(ListCancel(wc_, App().document, state_, Ask())); }
+  void reject() override { Apply(ListCancel(wc_, document_, state_, Ask())); }
 
  protected:
   // Closing the window from its title bar discards without asking.
@@ -196,6 +199,7 @@ class MemoryListDialog : public QDialog {
   }
 
   RadioDataFile& wc_;
+  const RadioDataFile& document_;  // what Cancel compares with
   MemoryListState state_;
   ChannelLineModel model_;
   QListView* list_ = nullptr;
@@ -204,8 +208,8 @@ class MemoryListDialog : public QDialog {
 
 }  // namespace
 
-int DlgProcListMemory(QWidget* owner) {
-  MemoryListDialog dialog(owner);
+int DlgProcListMemory(QWidget* owner, EditedDocument& edited) {
+  MemoryListDialog dialog(owner, edited);
   return dialog.exec() == QDialog::Accepted ? 0 : -1;
 }
 
