@@ -21,7 +21,7 @@ const CliCommand kCable{"cable", {}, {PortOption()}, RunCable};
 int RunCable(const CliArguments& args) {
   const std::string port = args.Value("--port");
 
-  auto backend = std::make_shared<qtport::QtSerialBackend>();
+  auto backend = std::make_shared<qtport::SerialBackend>();
   link::CommPort commPort;
   ChooseLinkPort(commPort, backend, port);
   link::CableTest test(commPort);

@@ -16,7 +16,7 @@ const CliCommand kPorts{"ports", {}, {}, RunPorts};
 
 int RunPorts(const CliArguments&) {
   EnsureEventLoop();
-  qtport::QtSerialBackend backend;
+  qtport::SerialBackend backend;
   int n = 0;
   for (const auto& d : link::ListPortDevices(backend)) {
     PrintOutputLine("COM" + std::to_string(++n) + "\t" + d.path + "\t" + d.description);

@@ -32,7 +32,7 @@ int RunSend(const CliArguments& args) {
   if (!read.ok)
     return kExitFailed;
 
-  auto backend = std::make_shared<qtport::QtSerialBackend>();
+  auto backend = std::make_shared<qtport::SerialBackend>();
   if (!OpenLinkPort(state->port, backend, options.port))
     return kExitFailed;
   bool sent = link::SendFromDocument(*state, [&](RadioDataFile& wc) {

@@ -101,7 +101,7 @@ void EnsureEventLoop() {
   new QCoreApplication(argc, argv);  // lives until the tool exits
 }
 
-void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::SerialBackend>& backend,
                     const std::string& portArgument) {
   EnsureEventLoop();
   port.SetBackend(backend);
@@ -125,7 +125,7 @@ void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerial
   }
 }
 
-bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::SerialBackend>& backend,
                   const std::string& portArgument) {
   ChooseLinkPort(port, backend, portArgument);
   CatchInterrupts(true);
@@ -179,7 +179,7 @@ class ProgressLine {
 };
 }  // namespace
 
-bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
+bool RunTransfer(link::LinkMachine& machine, qtport::SerialBackend* backend, int retries,
                  const std::function<link::LinkStep()>& press) {
   EnsureEventLoop();
   QEventLoop loop;
@@ -243,7 +243,7 @@ bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, i
 bool ReceiveNewDocument(ProgramState& state, const LinkOptions& options,
                         const std::function<bool()>& received) {
   InitNewDocument(state.document);
-  auto backend = std::make_shared<qtport::QtSerialBackend>();
+  auto backend = std::make_shared<qtport::SerialBackend>();
   if (!OpenLinkPort(state.port, backend, options.port))
     return false;
   bool ok = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {

@@ -11,7 +11,7 @@
 #include "core/link/comm_port.h"
 #include "core/link/link_step.h"
 #include "core/program/program_state.h"
-#include "qtport/qt_serial_backend.h"
+#include "qtport/serial_backend.h"
 
 namespace zq4::cli {
 
@@ -34,12 +34,12 @@ LinkOptions LinkOptionsOf(const CliArguments& args);
 void EnsureEventLoop();
 
 // Chooses the port of --port (a device path or COMn) on a QSerialPort backend; opens nothing.
-void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::SerialBackend>& backend,
                     const std::string& portArgument);
 // Chooses and opens the port of --port on a QSerialPort backend; prints its messages. From here
 // until CloseLinkPort, Ctrl+C and SIGTERM stop the transfer as Cancel does instead of killing
 // the tool, so the port (and its lock file) is always released.
-bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::QtSerialBackend>& backend,
+bool OpenLinkPort(link::CommPort& port, const std::shared_ptr<qtport::SerialBackend>& backend,
                   const std::string& portArgument);
 // Closes the port; after an interruption the tool then exits 1.
 void CloseLinkPort(link::CommPort& port);
@@ -50,7 +50,7 @@ bool LinkInterrupted();
 
 // Runs a transfer until it ends. `press` (the send) starts it and starts it again after a
 // question whose answer left it idle, while retries last.
-bool RunTransfer(link::LinkMachine& machine, qtport::QtSerialBackend* backend, int retries,
+bool RunTransfer(link::LinkMachine& machine, qtport::SerialBackend* backend, int retries,
                  const std::function<link::LinkStep()>& press = nullptr);
 
 // Get data from the radio: a new document in `state`, the port of --port opened, the image

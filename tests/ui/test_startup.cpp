@@ -1,8 +1,10 @@
 // Start-up and the main window: the first run, a second start, the command-line file, the missing
 // picture bundle, the menu, the Defaults dialog and the About box.
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -164,6 +166,9 @@ class TestStartup : public QObject {
   }
 
   void aNameLeftByACrashedProgramIsTakenOver() {
+#ifdef _WIN32
+    QSKIP("A crash leaves a socket file behind only where local servers are socket files");
+#else
     ConfigDir config;
     config.Write(QuietSettings(config.dir.path()));
     // What a crash leaves: a bound socket under the name with no program behind it.
@@ -183,6 +188,7 @@ class TestStartup : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
     QCOMPARE(second.exitCode(), 255);
     StopProgram();
+#endif
   }
 
   // Before the main window there is nothing to say which file is meant: the message names it.

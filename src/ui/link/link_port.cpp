@@ -9,7 +9,7 @@
 #endif
 
 #include "core/link/port_setup.h"
-#include "qtport/qt_serial_backend.h"
+#include "qtport/serial_backend.h"
 #include "ui/app/app_state.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/startup.h"
@@ -26,7 +26,7 @@ std::shared_ptr<link::CommBackend>& Backend() {
 // The port on the program's backend.
 link::CommPort& Port(link::CommPort& port) {
   if (!Backend())
-    Backend() = std::make_shared<qtport::QtSerialBackend>();
+    Backend() = std::make_shared<qtport::SerialBackend>();
   if (port.Backend() != Backend().get())
     port.SetBackend(Backend());
   return port;
