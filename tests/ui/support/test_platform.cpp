@@ -1,6 +1,7 @@
 // Under wine the Linux environment reaches a Windows program without QT_QPA_PLATFORM (wine keeps
 // that one for itself), so the tests of the Windows build get their platform under a name of
-// their own and set it before the test's QApplication reads it. Programs the tests start inherit it.
+// their own and set it before the test's QApplication reads it. Programs the tests start inherit
+// it.
 #ifdef _WIN32
 #include <QByteArray>
 #include <QtGlobal>
