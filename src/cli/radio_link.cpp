@@ -110,8 +110,13 @@ void ChooseLinkPort(link::CommPort& port, const std::shared_ptr<qtport::SerialBa
   if (portArgument.size() > 3 && portArgument.compare(0, 3, "COM") == 0 &&
       portArgument.find_first_not_of("0123456789", 3) == std::string::npos) {
     number = Atoi(std::string_view(portArgument).substr(3));
+#ifdef _WIN32
+    // Windows names the device by its COM number itself (COM10 and above included).
+    port.Choose(number, number >= 1 ? portArgument : "");
+#else
     std::size_t index = static_cast<std::size_t>(number - 1);
     port.Choose(number, number >= 1 && index < devices.size() ? devices[index].path : "");
+#endif
   } else {
     for (std::size_t k = 0; k < devices.size() && k < link::kMaxPortNumber; ++k) {
       if (devices[k].path == portArgument)
