@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,7 @@
 #include "support/seam_script.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/controls.h"
 #include "ui/app/defaults_dialog.h"
 #include "ui/app/main_window.h"
@@ -302,6 +304,34 @@ class TestStartup : public QObject {
     QCOMPARE(app.window()->CommandAction(143), nullptr);
     QVERIFY(app.window()->layout()->sizeConstraint() == QLayout::SetFixedSize);
     QVERIFY(!(app.window()->windowFlags() & Qt::WindowMaximizeButtonHint));
+  }
+
+  // The menu is made from the command table: every item of it has its handler and its action,
+  // the band items included, and no handler waits for an item the menu lacks.
+  void everyMenuItemRunsItsCommand() {
+    test::AppFixture app;
+    std::vector<int> shown;
+    for (QAction* a : app.window()->findChildren<QAction*>()) {
+      if (!a->isSeparator() && !a->menu() && a->data().isValid())
+        shown.push_back(a->data().toInt());
+    }
+    std::vector<int> wanted;
+    for (const MenuItem& item : MenuItems()) {
+      if (item.text)
+        wanted.push_back(Id(item.command));
+    }
+    for (int id = Id(Command::FirstBandItem); id <= Id(Command::LastBandItem); ++id)
+      wanted.push_back(id);
+    std::sort(shown.begin(), shown.end());
+    std::sort(wanted.begin(), wanted.end());
+    QCOMPARE(shown, wanted);
+    for (int id : wanted) QVERIFY2(HasCommand(id), qPrintable(QString::number(id)));
+    for (int id = Id(Command::New); id <= Id(Command::Redo); ++id) {
+      if (HasCommand(id))
+        QVERIFY2(std::binary_search(wanted.begin(), wanted.end(), id),
+                 qPrintable(QString::number(id)));
+    }
+    QCOMPARE(app.window()->CommandAction(Id(Command::Import))->text(), QString("&Import..."));
   }
 
   void registeredCommandsRunWithTheirId() {

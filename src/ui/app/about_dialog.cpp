@@ -70,7 +70,7 @@ class AboutDialog : public QDialog {
 void RunAbout(ProgramState&, QWidget* owner, int) {
   DlgProcAbout(owner);
 }
-const CommandRegistration kAbout{148, &RunAbout};
+const CommandRegistration kAbout{Command::About, &RunAbout};
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 //   #include "ui/app/app_state.h"
 //   namespace {
 //   void RunMemoryView(ProgramState& state, QWidget* owner, int /*id*/) { ... }
-//   const zq4::CommandRegistration kMemoryView{110, &RunMemoryView};
-//   const zq4::CommandRegistration kVfoItems{zq4::CommandRange{113, 142}, &RunVfoItem};
+//   const zq4::CommandRegistration kMemoryView{zq4::Command::MemoryView, &RunMemoryView};
+//   const zq4::CommandRegistration kBandItems{
+//       zq4::CommandRange{zq4::Command::FirstBandItem, zq4::Command::LastBandItem}, &RunBandItem};
 //   }
 //
 // The main window calls RunCommand with the menu item's id (the action's data) and the main
@@ -20,6 +21,7 @@
 #include <functional>
 
 #include "core/program/program_state.h"
+#include "ui/app/commands.h"
 
 class QWidget;
 
@@ -37,6 +39,8 @@ using CommandHandler = std::function<void(ProgramState& state, QWidget* owner, i
 struct CommandRange {
   int first;
   int last;  // inclusive
+  constexpr CommandRange(int from, int to) : first(from), last(to) {}
+  constexpr CommandRange(Command from, Command to) : first(Id(from)), last(Id(to)) {}
 };
 
 // Registers the handler of one command id (or of every id of a range); a later registration of
@@ -49,7 +53,9 @@ bool RunCommand(int id, QWidget* owner);
 bool HasCommand(int id);
 
 struct CommandRegistration {
-  CommandRegistration(int id, CommandHandler handler) { RegisterCommand(id, std::move(handler)); }
+  CommandRegistration(Command command, CommandHandler handler) {
+    RegisterCommand(Id(command), std::move(handler));
+  }
   CommandRegistration(CommandRange ids, CommandHandler handler) {
     RegisterCommand(ids, std::move(handler));
   }

@@ -109,7 +109,7 @@ class DefaultsDialog : public QDialog {
 void RunPreferences(ProgramState&, QWidget* owner, int) {
   DlgProcDefaults(owner);
 }
-const CommandRegistration kPreferences{154, &RunPreferences};
+const CommandRegistration kPreferences{Command::Preferences, &RunPreferences};
 
 }  // namespace
 

@@ -74,11 +74,11 @@ void RunExit(ProgramState&, QWidget* owner, int) {
     QMetaObject::invokeMethod(owner, &QWidget::close, Qt::QueuedConnection);
 }
 
-const CommandRegistration kNew{100, &RunNew};
-const CommandRegistration kOpen{101, &RunOpen};
-const CommandRegistration kSave{102, &RunSave};
-const CommandRegistration kSaveAs{103, &RunSaveAs};
-const CommandRegistration kExit{105, &RunExit};
+const CommandRegistration kNew{Command::New, &RunNew};
+const CommandRegistration kOpen{Command::Open, &RunOpen};
+const CommandRegistration kSave{Command::Save, &RunSave};
+const CommandRegistration kSaveAs{Command::SaveAs, &RunSaveAs};
+const CommandRegistration kExit{Command::Exit, &RunExit};
 
 }  // namespace
 

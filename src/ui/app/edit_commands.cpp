@@ -20,9 +20,9 @@ void RunStep(ProgramState& st, bool undo) {
   UpdateModifiedMarker();
 }
 
-const CommandRegistration kUndo{kUndoCommand,
+const CommandRegistration kUndo{Command::Undo,
                                 [](ProgramState& state, QWidget*, int) { RunStep(state, true); }};
-const CommandRegistration kRedo{kRedoCommand,
+const CommandRegistration kRedo{Command::Redo,
                                 [](ProgramState& state, QWidget*, int) { RunStep(state, false); }};
 
 }  // namespace

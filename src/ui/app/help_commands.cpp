@@ -4,8 +4,11 @@
 
 namespace zq4 {
 namespace {
-const CommandRegistration kContents{147, [](ProgramState&, QWidget*, int) { OpenHelpContents(); }};
-const CommandRegistration kSearch{146, [](ProgramState&, QWidget*, int) { OpenHelpSearch(); }};
-const CommandRegistration kHelpOnHelp{145, [](ProgramState&, QWidget*, int) { OpenHelpOnHelp(); }};
+const CommandRegistration kContents{Command::HelpContents,
+                                    [](ProgramState&, QWidget*, int) { OpenHelpContents(); }};
+const CommandRegistration kSearch{Command::HelpSearch,
+                                  [](ProgramState&, QWidget*, int) { OpenHelpSearch(); }};
+const CommandRegistration kHelpOnHelp{Command::HelpOnHelp,
+                                      [](ProgramState&, QWidget*, int) { OpenHelpOnHelp(); }};
 }  // namespace
 }  // namespace zq4

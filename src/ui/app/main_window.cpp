@@ -9,6 +9,7 @@
 #include "core/document/document_history.h"
 #include "ui/app/alt_key_filter.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/help.h"
 #include "ui/view/main_view.h"
@@ -20,32 +21,6 @@ QPointer<MainWindow>& WindowSlot() {
   static QPointer<MainWindow> window;
   return window;
 }
-
-struct MenuItem {
-  const char* text;  // nullptr: a separator
-  int id;
-};
-
-constexpr int kSeparator = 0;
-
-const MenuItem kFileMenu[] = {{"&New", 100},         {"&Open...", 101},     {"&Save", 102},
-                              {"Save &As...", 103},  {nullptr, kSeparator}, {"&Import...", 149},
-                              {"&Export...", 150},   {nullptr, kSeparator}, {"&Print", 104},
-                              {nullptr, kSeparator}, {"E&xit", 105}};
-const MenuItem kRadioMenu[] = {
-    {"&Get data from...", 106},  {"&Send data to...", 107},
-    {"&Com port setup...", 108}, {"Test &cable...", 157},  // C is also Com port setup's letter
-    {nullptr, kSeparator},       {"Create &Template...", 109}};
-const MenuItem kOtherMenu[] = {
-    {"&Autodial...", 144}, {"&Settings...", 152}, {"P&ROX", 153},          {"&WX Names...", 155},
-    {"&Icon Select", 156}, {nullptr, kSeparator}, {"&Preferences...", 154}};
-const MenuItem kHelpMenu[] = {{"&Contents", 147},
-                              {"&Search for Help on...", 146},
-                              {"&How to Use Help", 145},
-                              {nullptr, kSeparator},
-                              {"&About...", 148}};
-const char* const kBands[] = {"&MW...",    "&SW...",    "&FM...",  "&TV...",   "&6m...",
-                              "&V Ham...", "&U Ham...", "&Air...", "Act&1...", "Act&2..."};
 
 }  // namespace
 
@@ -69,71 +44,64 @@ void MainWindow::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu");
   bar->setNativeMenuBar(false);  // one menu inside the window on every platform
-  auto fill = [this](QMenu* menu, std::span<const MenuItem> items) {
-    for (const MenuItem& item : items) {
-      if (!item.text) {
-        menu->addSeparator();
+  auto add = [this](QMenu* menu, const char* text, int id) {
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setData(id);
+    a->setMenuRole(QAction::NoRole);
+    connect(a, &QAction::triggered, this, [this, id, a] {
+      // The command's undo step is named after its menu item ("Import", "Settings").
+      App().commandName =
+          a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).toStdString();
+      RunCommand(id, this);
+      App().commandName.clear();
+      UpdateModifiedMarker();
+      UpdateEditMenu();
+    });
+  };
+  const std::pair<MenuName, const char*> kMenus[] = {
+      {MenuName::File, "&File"},     {MenuName::Edit, "&Edit"},   {MenuName::Radio, "&Radio"},
+      {MenuName::Memory, "&Memory"}, {MenuName::Other, "&Other"}, {MenuName::Help, "&Help"}};
+  for (const auto& [name, title] : kMenus) {
+    QMenu* menu = bar->addMenu(tr(title));
+    for (const MenuItem& item : MenuItems()) {
+      if (item.menu != name)
         continue;
-      }
-      QAction* a = menu->addAction(QString::fromUtf8(item.text));
-      a->setData(item.id);
-      a->setMenuRole(QAction::NoRole);
-      const int id = item.id;
-      connect(a, &QAction::triggered, this, [this, id, a] {
-        // The command's undo step is named after its menu item ("Import", "Settings").
-        App().commandName =
-            a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).toStdString();
-        RunCommand(id, this);
-        App().commandName.clear();
-        UpdateModifiedMarker();
-        UpdateEditMenu();
-      });
+      if (item.text)
+        add(menu, item.text, Id(item.command));
+      else
+        menu->addSeparator();
     }
-  };
-  fill(bar->addMenu(tr("&File")), kFileMenu);
-  QMenu* edit = bar->addMenu(tr("&Edit"));
-  edit->setObjectName(QStringLiteral("editMenu"));
-  fill(edit, std::initializer_list<MenuItem>{{"&Undo", kUndoCommand}, {"&Redo", kRedoCommand}});
-  // The two items name the step they take back or do again.
-  connect(edit, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
-  fill(bar->addMenu(tr("&Radio")), kRadioMenu);
-  QMenu* memory = bar->addMenu(tr("&Memory"));
-  fill(memory, std::initializer_list<MenuItem>{{"&View...", 110},
-                                               {"&Group...", 111},
-                                               {"Channel &Table...", 158},
-                                               {nullptr, kSeparator},
-                                               {"&Merge from...", 112},
-                                               {nullptr, kSeparator}});
-  struct Sub {
-    const char* text;
-    int first;
-  };
-  for (Sub sub : {Sub{"&VFO A", 113}, Sub{"&VFO B", 123}, Sub{"Home", 133}}) {
-    QMenu* m = memory->addMenu(QString::fromUtf8(sub.text));
-    std::vector<MenuItem> items;
-    for (int b = 0; b < 10; ++b) items.push_back({kBands[b], sub.first + b});
-    fill(m, items);
+    if (name == MenuName::Edit) {
+      menu->setObjectName(QStringLiteral("editMenu"));
+      // The two items name the step they take back or do again.
+      connect(menu, &QMenu::aboutToShow, this, [this] { UpdateEditMenu(); });
+    }
+    if (name == MenuName::Memory) {
+      int id = Id(Command::FirstBandItem);
+      for (const char* sub : {"&VFO A", "&VFO B", "Home"}) {
+        QMenu* m = menu->addMenu(QString::fromUtf8(sub));
+        for (const char* band : BandItemTexts()) add(m, band, id++);
+      }
+    }
   }
-  fill(bar->addMenu(tr("&Other")), kOtherMenu);
-  fill(bar->addMenu(tr("&Help")), kHelpMenu);
   // The standard keys, shown in the menu; the texts and mnemonics stay as they are.
   const struct {
-    int id;
+    Command command;
     QList<QKeySequence> keys;
   } shortcuts[] = {
-      {100, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-      {101, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-      {102, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-      {103, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-      {104, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-      {105, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-      {147, {QKeySequence(Qt::Key_F1)}},
-      {kUndoCommand, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
-      {kRedoCommand,
+      {Command::New, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+      {Command::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+      {Command::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+      {Command::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+      {Command::Print, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+      {Command::Exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {Command::HelpContents, {QKeySequence(Qt::Key_F1)}},
+      {Command::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+      {Command::Redo,
        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
   };
   for (const auto& s : shortcuts)
-    if (QAction* a = CommandAction(s.id))
+    if (QAction* a = CommandAction(Id(s.command)))
       a->setShortcuts(s.keys);
   UpdateEditMenu();
 }

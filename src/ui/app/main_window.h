@@ -6,13 +6,15 @@
 
 #include <QMainWindow>
 
+#include "ui/app/commands.h"
+
 class QAction;
 
 namespace zq4 {
 
 // The "&Edit" menu's commands.
-inline constexpr int kUndoCommand = 159;
-inline constexpr int kRedoCommand = 160;
+inline constexpr int kUndoCommand = Id(Command::Undo);
+inline constexpr int kRedoCommand = Id(Command::Redo);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT

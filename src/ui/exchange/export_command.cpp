@@ -46,7 +46,7 @@ void RunExport(ProgramState& state, QWidget* owner, int) {
   RunOnWorkingCopy(state, command);
 }
 
-const CommandRegistration kExport{150, &RunExport};
+const CommandRegistration kExport{Command::Export, &RunExport};
 
 }  // namespace
 

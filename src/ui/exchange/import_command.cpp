@@ -62,7 +62,7 @@ void RunImport(ProgramState& state, QWidget* owner, int) {
   RefreshMainView();
 }
 
-const CommandRegistration kImport{149, &RunImport};
+const CommandRegistration kImport{Command::Import, &RunImport};
 
 }  // namespace
 

@@ -40,7 +40,7 @@ void RunMerge(ProgramState& state, QWidget* owner, int) {
   RefreshMainView();
 }
 
-const CommandRegistration kMerge{112, &RunMerge};
+const CommandRegistration kMerge{Command::Merge, &RunMerge};
 
 }  // namespace
 

@@ -140,8 +140,8 @@ void RunCableTest(ProgramState& state, QWidget* owner) {
 }
 
 namespace {
-const CommandRegistration kTestCable{
-    157, [](ProgramState& state, QWidget* owner, int) { RunCableTest(state, owner); }};
+const CommandRegistration kTestCable{Command::TestCable, [](ProgramState& state, QWidget* owner,
+                                                            int) { RunCableTest(state, owner); }};
 }  // namespace
 
 }  // namespace zq4

@@ -45,14 +45,16 @@ void SendCommand(ProgramState& state, QWidget* owner) {
   });
 }
 
-const CommandRegistration kGetData{
-    106, [](ProgramState& state, QWidget* owner, int) { ReceiveCommand(state, owner, false); }};
+const CommandRegistration kGetData{Command::GetData, [](ProgramState& state, QWidget* owner, int) {
+                                     ReceiveCommand(state, owner, false);
+                                   }};
 const CommandRegistration kSendData{
-    107, [](ProgramState& state, QWidget* owner, int) { SendCommand(state, owner); }};
-const CommandRegistration kPortSetup{
-    108, [](ProgramState& state, QWidget* owner, int) { RunSetupPort(state, owner); }};
+    Command::SendData, [](ProgramState& state, QWidget* owner, int) { SendCommand(state, owner); }};
+const CommandRegistration kPortSetup{Command::PortSetup, [](ProgramState& state, QWidget* owner,
+                                                            int) { RunSetupPort(state, owner); }};
 const CommandRegistration kTemplate{
-    109, [](ProgramState& state, QWidget* owner, int) { ReceiveCommand(state, owner, true); }};
+    Command::CreateTemplate,
+    [](ProgramState& state, QWidget* owner, int) { ReceiveCommand(state, owner, true); }};
 
 }  // namespace
 

@@ -16,10 +16,8 @@ namespace zq4 {
 
 namespace {
 
-constexpr int kPrintCommand = 104;
-
 const CommandRegistration kPrint{
-    kPrintCommand, [](ProgramState& state, QWidget* owner, int) { PrintDocument(state, owner); }};
+    Command::Print, [](ProgramState& state, QWidget* owner, int) { PrintDocument(state, owner); }};
 
 // The report is always printed whole. Qt's own printer dialog on a CUPS system shows its page
 // range and page set whatever the options say, leaving the choice to the print server, which

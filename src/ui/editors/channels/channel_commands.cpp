@@ -14,13 +14,15 @@ namespace zq4 {
 namespace {
 
 const CommandRegistration kMemoryView{
-    110, [](ProgramState& state, QWidget* owner, int) { EditMemoryList(state, owner); }};
+    Command::MemoryView,
+    [](ProgramState& state, QWidget* owner, int) { EditMemoryList(state, owner); }};
 const CommandRegistration kMemoryGroup{
-    111, [](ProgramState& state, QWidget* owner, int) { EditMemoryGroups(state, owner); }};
+    Command::MemoryGroup,
+    [](ProgramState& state, QWidget* owner, int) { EditMemoryGroups(state, owner); }};
 const CommandRegistration kChannelTable{
-    kChannelTableCommand,
+    Command::ChannelTable,
     [](ProgramState& state, QWidget* owner, int) { EditChannelTable(state, owner); }};
-const CommandRegistration kBandItems{CommandRange{113, 142},
+const CommandRegistration kBandItems{CommandRange{Command::FirstBandItem, Command::LastBandItem},
                                      [](ProgramState& state, QWidget* owner, int id) {
                                        EditBandSlot(state, owner, BandSlotOfCommand(id));
                                      }};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/program/program_state.h"
+#include "ui/app/commands.h"
 
 class QWidget;
 
@@ -14,13 +15,9 @@ namespace zq4 {
 void EditMemoryList(ProgramState& state, QWidget* owner);
 // "Channel &Table..." (158): the channel table; on OK with changes the radio's copy of its current
 // channel is refreshed and the WorkingCopy committed, as for the memory list.
-inline constexpr int kChannelTableCommand = 158;
+inline constexpr int kChannelTableCommand = Id(Command::ChannelTable);
 void EditChannelTable(ProgramState& state, QWidget* owner);
 // The group dialog; on OK with changes the WorkingCopy is committed.
 void EditMemoryGroups(ProgramState& state, QWidget* owner);
-// The band slot of a menu id 113..142 (112 - id: -1..-30).
-inline constexpr int BandSlotOfCommand(int id) {
-  return 112 - id;
-}
 
 }  // namespace zq4

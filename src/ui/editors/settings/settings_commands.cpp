@@ -31,16 +31,16 @@ void RunEditor(ProgramState& state, QWidget* owner, Sync sync, bool useDefaults,
   RunOnWorkingCopy(state, command);
 }
 
-const CommandRegistration kSettings{
-    152, [](ProgramState& state, QWidget* owner, int) { EditSettings(state, owner); }};
+const CommandRegistration kSettings{Command::Settings, [](ProgramState& state, QWidget* owner,
+                                                          int) { EditSettings(state, owner); }};
 const CommandRegistration kProx{
-    153, [](ProgramState& state, QWidget* owner, int) { EditProx(state, owner); }};
-const CommandRegistration kAutodial{
-    144, [](ProgramState& state, QWidget* owner, int) { EditAutodial(state, owner); }};
+    Command::Prox, [](ProgramState& state, QWidget* owner, int) { EditProx(state, owner); }};
+const CommandRegistration kAutodial{Command::Autodial, [](ProgramState& state, QWidget* owner,
+                                                          int) { EditAutodial(state, owner); }};
 const CommandRegistration kWxNames{
-    155, [](ProgramState& state, QWidget* owner, int) { EditWxNames(state, owner); }};
+    Command::WxNames, [](ProgramState& state, QWidget* owner, int) { EditWxNames(state, owner); }};
 const CommandRegistration kIcons{
-    156, [](ProgramState& state, QWidget* owner, int) { EditIcons(state, owner); }};
+    Command::Icons, [](ProgramState& state, QWidget* owner, int) { EditIcons(state, owner); }};
 
 }  // namespace
 
