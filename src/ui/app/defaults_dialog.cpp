@@ -31,8 +31,8 @@ const Box kWhen[] = {
     {kMainNew, &DefaultsFlags::useMainDefaultsNew,
      "Put the main window's defaults into a &new file"},
     {kMainOpen, &DefaultsFlags::useMainDefaultsOpen,
-     "Put the main window's defaults into every &opened or saved file"},
-    {kDontAsk, &DefaultsFlags::useDontAskDefaults, "Do&n't show this dialog for File|New"},
+     "Put the main window's defaults into every &opened file"},
+    {kDontAsk, &DefaultsFlags::useDontAskDefaults, "&Don't show this dialog for File|New"},
 };
 const Box kEditors[] = {
     {kSetting, &DefaultsFlags::useSettingDefaults, "&Settings"},
@@ -77,6 +77,7 @@ class DefaultsDialog : public QDialog {
     QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    help->setText(tr("&Help"));
     SetControlId(ok, kOk);
     SetControlId(cancel, kCancel);
     SetControlId(help, kHelp);

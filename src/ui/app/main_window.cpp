@@ -12,6 +12,7 @@
 #include "ui/app/commands.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/help.h"
+#include "ui/app/help_key.h"
 #include "ui/view/main_view.h"
 
 namespace zq4 {
@@ -27,6 +28,7 @@ QPointer<MainWindow>& WindowSlot() {
 MainWindow::MainWindow() {
   WindowSlot() = this;
   InstallAltKeyFilter();
+  InstallHelpKey();
   setObjectName("ZQ4MMainWin");
   // Caption, system menu and minimise box; no sizing border, no maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

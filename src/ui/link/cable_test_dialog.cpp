@@ -42,7 +42,7 @@ CableTestDialog::CableTestDialog(QWidget* owner, link::CommPort& port)
   again_->setObjectName(QStringLiteral("againButton"));
   close_ = new QPushButton(QStringLiteral("Close"), this);
   close_->setObjectName(QStringLiteral("closeButton"));
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  auto* help = new QPushButton(QStringLiteral("&Help"), this);
   help->setObjectName(QStringLiteral("helpButton"));
   for (QPushButton* b : {setup_, again_, help}) b->setAutoDefault(false);
   close_->setDefault(true);

@@ -30,7 +30,7 @@ int DlgProcCreateTemplate(QWidget* owner, ProgramState& state) {
   name->selectAll();
   auto* create = new QPushButton(QStringLiteral("Create"), &dialog);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
-  auto* help = new QPushButton(QStringLiteral("Help"), &dialog);
+  auto* help = new QPushButton(QStringLiteral("&Help"), &dialog);
   SetControlId(create, 101);
   SetControlId(cancel, 2);
   SetControlId(help, 9);

@@ -25,7 +25,7 @@ LinkDialog::LinkDialog(QWidget* owner, link::CommPort& port, const QString& titl
   buttons_ = new QHBoxLayout;
   buttons_->addStretch(1);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  auto* help = new QPushButton(QStringLiteral("&Help"), this);
   SetControlId(cancel, 2);
   SetControlId(help, 9);
   cancel->setAutoDefault(false);

@@ -90,6 +90,7 @@ int DlgProcWriteRadioDone(QWidget* owner) {
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+  help->setText(QStringLiteral("&Help"));
   SetControlId(ok, 1);
   SetControlId(help, 9);
   auto* layout = new QVBoxLayout(&dialog);

@@ -166,7 +166,9 @@ class MainViewWidget : public QWidget {
   static void Row(QGridLayout* g, const QString& label, QWidget* field, const QString& tip) {
     int r = g->rowCount();
     auto* l = new QLabel(label);
-    l->setBuddy(field);
+    // A radio group's label leads to its first button; the arrow keys choose within the group.
+    QRadioButton* first = field->findChild<QRadioButton*>();
+    l->setBuddy(first != nullptr ? static_cast<QWidget*>(first) : field);
     l->setToolTip(tip);
     field->setToolTip(tip);
     g->addWidget(l, r, 0);
@@ -182,11 +184,11 @@ class MainViewWidget : public QWidget {
   void Build() {
     // Timers and power.
     auto* power = new QGridLayout;
-    Row(power, tr("&Auto power off:"), List(kAutoPowerOff),
+    Row(power, tr("Auto po&wer off:"), List(kAutoPowerOff),
         tr("Switches the radio off after this long without a key press"));
     Row(power, tr("&Time-out timer:"), List(kTimeOutTimer),
         tr("Ends a transmission that lasts longer than this"));
-    Row(power, tr("Rece&ive saver:"), List(kRxSaver),
+    Row(power, tr("Receive sa&ver:"), List(kRxSaver),
         tr("Battery saver: how long the receiver sleeps between checks for a signal"));
     power->addWidget(Check(kTxSaver, tr("Transmit &saver"),
                            tr("Lowers the transmit power when the other station is strong")),
@@ -201,10 +203,10 @@ class MainViewWidget : public QWidget {
         tr("Rings when a call with your tone or code arrives (tone squelch bell)"));
     auto* keyChecks = new QVBoxLayout;
     keyChecks->addWidget(Check(kKeyBeep, tr("&Key beep"), tr("Beeps on every key press")));
-    keyChecks->addWidget(Check(kEdgeBeep, tr("Band &edge beep"),
+    keyChecks->addWidget(Check(kEdgeBeep, tr("Band ed&ge beep"),
                                tr("Beeps when the dial reaches the end of a band")));
-    keyChecks->addWidget(
-        Check(kResumeBeep, tr("Scan resume beep"), tr("Beeps when scanning resumes after a stop")));
+    keyChecks->addWidget(Check(kResumeBeep, tr("S&can resume beep"),
+                               tr("Beeps when scanning resumes after a stop")));
     keys->addLayout(keyChecks, keys->rowCount(), 0, 1, 2);
 
     // Receiving and scanning.
@@ -212,32 +214,33 @@ class MainViewWidget : public QWidget {
     Row(scan, tr("Sca&n resume:"),
         Radios(kResumeOnSignalEnd, {tr("When the signal ends"), tr("After 5 s")}),
         tr("When a stopped scan goes on"));
-    Row(scan, tr("Dial:"), Radios(kDialStep, {tr("Step"), tr("1 MHz"), tr("Band")}),
+    Row(scan, tr("D&ial:"), Radios(kDialStep, {tr("Step"), tr("1 MHz"), tr("Band")}),
         tr("What the dial knob changes"));
     Row(scan, tr("Monitor ke&y:"), Radios(kMonitorKey, {tr("Monitor"), tr("Tone call")}),
         tr("The monitor key opens the squelch or sends the tone call"));
     auto* scanChecks = new QGridLayout;
     scanChecks->addWidget(
-        Check(kScanLamp, tr("S&can lamp"), tr("Lights the lamp when a scan stops on a signal")), 0,
-        0);
+        Check(kScanLamp, tr("Scan lamp &1"), tr("Lights the lamp when a scan stops on a signal")),
+        0, 0);
     scanChecks->addWidget(
-        Check(kBusyLed, tr("Busy LED"), tr("Lights the LED while the squelch is open")), 0, 1);
-    scanChecks->addWidget(Check(kBusyLockout, tr("Busy channel lockout"),
+        Check(kBusyLed, tr("Busy LED &2"), tr("Lights the LED while the squelch is open")), 0, 1);
+    scanChecks->addWidget(Check(kBusyLockout, tr("Busy channel lockout &3"),
                                 tr("Refuses to transmit on a busy channel")),
                           1, 0);
-    scanChecks->addWidget(Check(kRepeaterShift, tr("Automatic repeater shift"),
+    scanChecks->addWidget(Check(kRepeaterShift, tr("Automatic repeater shift &4"),
                                 tr("Sets the repeater shift by itself in the repeater sub-bands")),
                           1, 1);
     scanChecks->addWidget(
-        Check(kAtt, tr("Attenuator"), tr("Lowers strong signals at the receiver input")), 2, 0);
+        Check(kAtt, tr("Attenuator &5"), tr("Lowers strong signals at the receiver input")), 2, 0);
     scanChecks->addWidget(
-        Check(kClockShift, tr("Clock shift"), tr("Moves the processor clock to clear a birdie")), 2,
-        1);
+        Check(kClockShift, tr("Clock shift &6"), tr("Moves the processor clock to clear a birdie")),
+        2, 1);
     scanChecks->addWidget(
-        Check(kDcsInverse, tr("DCS inverse"), tr("Decodes DCS codes with inverted polarity")), 3,
+        Check(kDcsInverse, tr("DCS inverse &7"), tr("Decodes DCS codes with inverted polarity")), 3,
         0);
     scanChecks->addWidget(
-        Check(kDialFast, tr("Dial fast"), tr("The dial moves faster when turned quickly")), 3, 1);
+        Check(kDialFast, tr("Dial fast &8"), tr("The dial moves faster when turned quickly")), 3,
+        1);
     scan->addLayout(scanChecks, scan->rowCount(), 0, 1, 2);
 
     description_ = new QLineEdit;
@@ -252,7 +255,7 @@ class MainViewWidget : public QWidget {
 
     useDefaults_ = new QPushButton(tr("&Use Defaults"));
     useDefaults_->setToolTip(tr("Puts your default values into the fields above"));
-    saveDefaults_ = new QPushButton(tr("Sa&ve as Defaults"));
+    saveDefaults_ = new QPushButton(tr("S&ave as Defaults"));
     saveDefaults_->setToolTip(tr("Keeps the values of the fields above as your defaults"));
     SetControlId(useDefaults_, kUseDefaults);
     SetControlId(saveDefaults_, kSaveDefaults);

@@ -35,6 +35,14 @@ inline void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModi
   QTest::keyClick(WindowOf(w), key, mods);
 }
 
+// Alt+key as a mnemonic: sent to the window's focus widget by the path that first offers it to
+// the window's shortcuts, as the platform does for a real key.
+inline void AltKey(QWidget* w, Qt::Key key) {
+  QWidget* top = w->window();
+  QWidget* target = top->focusWidget() != nullptr ? top->focusWidget() : top;
+  QTest::keyClick(target, key, Qt::AltModifier);
+}
+
 // ASCII text typed key by key into the window of `w`.
 inline void Type(QWidget* w, const QString& text) {
   for (QChar c : text) QTest::keyEvent(QTest::Click, WindowOf(w), c.toLatin1());

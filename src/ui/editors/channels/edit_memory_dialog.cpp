@@ -199,8 +199,8 @@ class ChannelEditorDialog : public QDialog {
     SetFilteringValidator(name_, new RadioTextValidator(name_, kNameLength));
     SetFilteringValidator(comment_, new RadioTextValidator(comment_, kCommentLength));
     skip_ = Check(id::kSkip, tr("S&kip"));
-    masked_ = Check(id::kMasked, tr("Masked"));
-    mark_ = Check(id::kMark, tr("Mark"));
+    masked_ = Check(id::kMasked, tr("Masked &3"));
+    mark_ = Check(id::kMark, tr("Mark &4"));
     option1_ = Check(id::kOption1, tr("Option &1"));
     option2_ = Check(id::kOption2, tr("Option &2"));
 
@@ -225,7 +225,7 @@ class ChannelEditorDialog : public QDialog {
     auto* duplexBox = new QGroupBox(tr("Duplex"), this);
     auto* duplexLayout = new QHBoxLayout(duplexBox);
     duplexGroup_ = new QButtonGroup(this);
-    const QString duplexTexts[] = {tr("&Simplex"), tr("M&inus"), tr("Pl&us"), tr("Sp&lit")};
+    const QString duplexTexts[] = {tr("&Simplex"), tr("M&inus"), tr("&Plus"), tr("Sp&lit")};
     for (int d = 0; d < 4; ++d) {
       duplex_[d] = new QRadioButton(duplexTexts[d], duplexBox);
       SetControlId(duplex_[d], id::kSimplex + d);
@@ -270,7 +270,7 @@ class ChannelEditorDialog : public QDialog {
     grid->addWidget(dcs_, 2, 5);
     grid->addWidget(label(tr("Mod&e:"), mode_), 3, 0);
     grid->addWidget(mode_, 3, 1);
-    grid->addWidget(label(tr("&Power:"), power_), 3, 2);
+    grid->addWidget(label(tr("Po&wer:"), power_), 3, 2);
     grid->addWidget(power_, 3, 3);
     grid->addWidget(label(tr("S&tep:"), step_), 3, 4);
     grid->addWidget(step_, 3, 5);
@@ -285,7 +285,7 @@ class ChannelEditorDialog : public QDialog {
     auto* checks = new QHBoxLayout;
     for (QCheckBox* c : {skip_, masked_, mark_, option1_, option2_}) checks->addWidget(c);
     checks->addStretch(1);
-    pictureLabel_ = label(tr("Picture:"), pictures_);
+    pictureLabel_ = label(tr("Pict&ure:"), pictures_);
     checks->addWidget(pictureLabel_);
     checks->addWidget(pictures_);
 

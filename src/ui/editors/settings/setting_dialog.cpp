@@ -73,7 +73,7 @@ class SettingDialog : public EditorDialog {
     unitsRow->addWidget(metric);
     unitsRow->addWidget(imperial);
     unitsRow->addStretch(1);
-    sensorForm->addRow(tr("Units:"), units);
+    sensorForm->addRow(tr("U&nits:"), units);
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;

@@ -1,0 +1,57 @@
+#include "ui/app/help_key.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/app/app_state.h"
+#include "ui/app/controls.h"
+#include "ui/app/main_window.h"
+
+namespace zq4 {
+
+namespace {
+
+constexpr int kHelpButton = 9;
+constexpr int kHelpContents = 147;
+
+class HelpKey : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+      return false;
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr)
+      window = QApplication::activeWindow();
+    if (window == nullptr)
+      return false;
+    if (auto* help = qobject_cast<QAbstractButton*>(FindControl(window, kHelpButton));
+        help != nullptr && help->isVisibleTo(window) && help->isEnabled()) {
+      help->click();
+      return true;
+    }
+    if (window == TheMainWindow()) {
+      RunCommand(kHelpContents, window);
+      return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void InstallHelpKey() {
+  static HelpKey* key = nullptr;
+  if (key || !qApp)
+    return;
+  key = new HelpKey(qApp);
+  qApp->installEventFilter(key);
+}
+
+}  // namespace zq4
