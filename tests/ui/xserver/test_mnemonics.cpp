@@ -118,7 +118,7 @@ class TestMnemonics : public QObject {
     else if (which == "WX Names")
       open = [&] { DlgProcWxNames(app.window(), editors.session); };
     else if (which == "Memory list")
-      open = [&] { DlgProcListMemory(app.window()); };
+      open = [&] { RunCommand(110, app.window()); };
     else if (which == "Channel editor")
       open = [&] {
         App().workingCopy = App().document;
@@ -130,7 +130,7 @@ class TestMnemonics : public QObject {
         DlgProcEditMemory(app.window(), -6, nullptr);
       };
     else if (which == "Groups")
-      open = [&] { DlgProcListGroup(app.window()); };
+      open = [&] { RunCommand(111, app.window()); };
     const QStringList problems = ProblemsOf(open);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
   }
