@@ -28,14 +28,28 @@ namespace {
 
 constexpr int kTestCable = 157;
 
+// The cable's two devices and how the dialog names their ports: on Windows the number is the
+// device (COM1 is COM1), elsewhere COM1 and COM2 stand for the devices chosen for them.
+#ifdef _WIN32
+constexpr const char* kDevice1 = "COM1";
+constexpr const char* kDevice2 = "COM2";
+constexpr const char* kPort1 = "COM1";
+constexpr const char* kPort2 = "COM2";
+#else
+constexpr const char* kDevice1 = "/dev/ttyUSB0";
+constexpr const char* kDevice2 = "/dev/ttyUSB1";
+constexpr const char* kPort1 = "COM1 (/dev/ttyUSB0)";
+constexpr const char* kPort2 = "COM2 (/dev/ttyUSB1)";
+#endif
+
 // The simulated radio on the program's port; the cable carries about what the line carries.
 struct CableRig {
   explicit CableRig(RadioSim sim)
       : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
     cable->Attach(&radio);
-    cable->SetDevices({{"/dev/ttyUSB0", "FT232R USB UART", true}, {"/dev/ttyUSB1", "", true}});
+    cable->SetDevices({{kDevice1, "FT232R USB UART", true}, {kDevice2, "", true}});
     SetLinkBackend(cable);
-    App().port.Choose(1, "/dev/ttyUSB0");
+    App().port.Choose(1, kDevice1);
     App().port.Open();
     radio.Start();
     pump.setTimerType(Qt::PreciseTimer);
@@ -96,9 +110,9 @@ class TestCableTestDialog : public QObject {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("counts");
     QTest::addColumn<bool>("setupOffered");
-    const QString answers = QStringLiteral(
-        "The cable answers on COM1 (/dev/ttyUSB0): it is ready. Put the radio in clone mode to "
-        "transfer.");
+    const QString answers =
+        QString("The cable answers on %1: it is ready. Put the radio in clone mode to transfer.")
+            .arg(kPort1);
     QTest::newRow("good cable") << 0 << answers << "Sent 16 bytes, 16 came back, 0 wrong." << false;
     QTest::newRow("no echo") << 1 << kNoEcho << "Sent 16 bytes, 0 came back, 0 wrong." << true;
     QTest::newRow("dropped and changed bytes")
@@ -123,7 +137,7 @@ class TestCableTestDialog : public QObject {
       QCOMPARE(d->objectName(), QString("CableTestDialog"));
       QCOMPARE(d->windowTitle(), QString("Test Cable"));
       QVERIFY(Finished(d));
-      QCOMPARE(Label(d, "portLabel"), QString("COM1 (/dev/ttyUSB0)"));
+      QCOMPARE(Label(d, "portLabel"), QString(kPort1));
       QCOMPARE(Label(d, "resultLabel"), result);
       QCOMPARE(Label(d, "countsLabel"), counts);
       QCOMPARE(Button(d, "setupButton")->isVisible(), setupOffered);
@@ -147,8 +161,7 @@ class TestCableTestDialog : public QObject {
       r.cable->Vanish();
       QVERIFY(Finished(d));
       QCOMPARE(Label(d, "resultLabel"),
-               QString("COM1 (/dev/ttyUSB0): The port is no longer there (was the cable "
-                       "unplugged?)."));
+               QString(kPort1) + ": The port is no longer there (was the cable unplugged?).");
       QVERIFY(Button(d, "setupButton")->isVisible());
       Button(d, "closeButton")->click();
     });
@@ -182,15 +195,16 @@ class TestCableTestDialog : public QObject {
     });
     test::OnDialog([&](QWidget* d) {
       QVERIFY(Finished(d));
-      QCOMPARE(Label(d, "portLabel"), QString("COM2 (/dev/ttyUSB1)"));
+      QCOMPARE(Label(d, "portLabel"), QString(kPort2));
       QCOMPARE(Label(d, "resultLabel"),
-               QString("The cable answers on COM2 (/dev/ttyUSB1): it is ready. Put the radio in "
-                       "clone mode to transfer."));
+               QString("The cable answers on %1: it is ready. Put the radio in clone mode to "
+                       "transfer.")
+                   .arg(kPort2));
       Button(d, "closeButton")->click();
     });
     RunCommand(kTestCable, nullptr);
     QVERIFY(test::ModalActionsDone());
-    QCOMPARE(r.cable->OpenedDevice(), std::string("/dev/ttyUSB1"));
+    QCOMPARE(r.cable->OpenedDevice(), std::string(kDevice2));
   }
 
   void withoutAnOpenPortThePortSetupComesFirst() {

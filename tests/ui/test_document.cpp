@@ -70,7 +70,7 @@ class TestDocument : public QObject {
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - NONAME.RDF"));
     QVERIFY(App().doc.untitled);
     QVERIFY(!App().doc.changed);
-    QCOMPARE(App().doc.path, QDir(app.dir()).filePath("NONAME.RDF").toStdString());
+    QCOMPARE(App().doc.path, app.Path("NONAME.RDF").toStdString());
     // Save of an untitled document is Save As.
     test::ScriptFiles({QString()});
     QVERIFY(!SaveDocument());

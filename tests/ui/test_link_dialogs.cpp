@@ -2,6 +2,7 @@
 // Get data from, Send data to, Create Template and Com port setup, with their messages, Cancel,
 // and the document left alone by every failure and by every send.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,14 +44,30 @@ RadioSim::Image RadioImage(std::uint8_t version = 0) {
   return image;
 }
 
+// The cable's two devices and how messages name their ports: on Windows the number is the
+// device (COM1 is COM1), elsewhere COM1 and COM2 stand for the devices chosen for them.
+#ifdef _WIN32
+constexpr const char* kDevice1 = "COM1";
+constexpr const char* kDevice2 = "COM2";
+constexpr const char* kPort1 = "COM1";
+constexpr const char* kPort2 = "COM2";
+constexpr const char* kSetupEntry1 = "COM1";
+#else
+constexpr const char* kDevice1 = "/dev/ttyUSB0";
+constexpr const char* kDevice2 = "/dev/ttyUSB1";
+constexpr const char* kPort1 = "COM1 (/dev/ttyUSB0)";
+constexpr const char* kPort2 = "COM2 (/dev/ttyUSB1)";
+constexpr const char* kSetupEntry1 = "COM1 - /dev/ttyUSB0 (FT232R USB UART)";
+#endif
+
 // The simulated radio on the program's port; the cable carries about what the line carries.
 struct CableRig {
   explicit CableRig(RadioSim sim)
       : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
     cable->Attach(&radio);
-    cable->SetDevices({{"/dev/ttyUSB0", "FT232R USB UART", true}, {"/dev/ttyUSB1", "", true}});
+    cable->SetDevices({{kDevice1, "FT232R USB UART", true}, {kDevice2, "", true}});
     SetLinkBackend(cable);
-    App().port.Choose(1, "/dev/ttyUSB0");
+    App().port.Choose(1, kDevice1);
     App().port.Open();
     pump.setTimerType(Qt::PreciseTimer);
     pump.setInterval(2);
@@ -73,13 +90,18 @@ class TestLinkDialogs : public QObject {
   Q_OBJECT
   QTemporaryDir folder_;
 
+  QString Native(const char* name) const {
+    return QDir::toNativeSeparators(folder_.filePath(QString::fromLatin1(name)));
+  }
+
  private slots:
   void init() {
     ResetApp();
     test::InstallSeamScript();
-    App().settings.path = folder_.filePath("Orvik.ini").toStdString();
+    // Paths as the program hands them to the core, in the platform's separators.
+    App().settings.path = Native("Orvik.ini").toStdString();
     App().settings.flags.useDontAskDefaults = true;
-    App().doc.dataDir = folder_.path().toStdString();
+    App().doc.dataDir = QDir::toNativeSeparators(folder_.path()).toStdString();
     InitNewDocument(App().document);
     App().workingCopy = App().document;
   }
@@ -263,7 +285,7 @@ class TestLinkDialogs : public QObject {
     RunCommand(109, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
-    const QString path = folder_.filePath("my.tpl");
+    const QString path = Native("my.tpl");
     auto read = std::make_unique<RadioDataFile>();
     QVERIFY(ReadTemplate(*read, path.toStdString()).ok);
     QVERIFY(std::equal(image.begin(), image.end(), read->Image().begin()));
@@ -284,7 +306,7 @@ class TestLinkDialogs : public QObject {
       auto* combo = qobject_cast<QComboBox*>(FindControl(d, 101));
       QCOMPARE(combo->count(), 10);
       QCOMPARE(combo->itemText(0), QString("None"));
-      QCOMPARE(combo->itemText(1), QString("COM1 - /dev/ttyUSB0 (FT232R USB UART)"));
+      QCOMPARE(combo->itemText(1), QString(kSetupEntry1));
       QCOMPARE(combo->currentIndex(), 1);
       combo->setCurrentIndex(2);
       test::ClickControl(d, 1);
@@ -292,12 +314,12 @@ class TestLinkDialogs : public QObject {
     RunCommand(108, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().port.IsOpen());
-    QCOMPARE(rig.cable->OpenedDevice(), std::string("/dev/ttyUSB1"));
+    QCOMPARE(rig.cable->OpenedDevice(), std::string(kDevice2));
     QFile ini(folder_.filePath("Orvik.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
     QVERIFY(text.contains("Com=2"));
-    QVERIFY(text.contains("ComDevice=/dev/ttyUSB1"));
+    QVERIFY(text.contains(QByteArray("ComDevice=") + kDevice2));
   }
 
   void setupPortWithoutASelectionSaysInvalidPort() {
@@ -318,31 +340,37 @@ class TestLinkDialogs : public QObject {
   void portOpensAtStartWithTheSavedDevice() {
     CableRig rig(RadioSim::Receiver());
     App().port.Close();
-    rig.cable->SetOpenResult("/dev/ttyUSB1", link::OpenStatus{link::OpenStatus::InUse, 16});
+    rig.cable->SetOpenResult(kDevice2, link::OpenStatus{link::OpenStatus::InUse, 16});
     App().settings.com = 2;
-    App().settings.comDevice = "/dev/ttyUSB1";
+    App().settings.comDevice = kDevice2;
     OpenPortAtStart(nullptr);
     QVERIFY(!App().port.IsOpen());
     QCOMPARE(test::Messages().size(), std::size_t(1));
-    QCOMPARE(test::Messages()[0], (Message{"COM2 (/dev/ttyUSB1): Is already open.",
+    QCOMPARE(test::Messages()[0], (Message{std::string(kPort2) + ": Is already open.",
                                            "Com port error", Icon::None, Buttons::Ok}));
     test::ClearMessages();
-    App().settings.comDevice = "/dev/ttyUSB0";
+#ifdef _WIN32
+    App().settings.com = 1;  // the number is the device
+#endif
+    App().settings.comDevice = kDevice1;
     OpenPortAtStart(nullptr);
     QVERIFY(App().port.IsOpen());
-    QCOMPARE(rig.cable->OpenedDevice(), std::string("/dev/ttyUSB0"));
+    QCOMPARE(rig.cable->OpenedDevice(), std::string(kDevice1));
     QVERIFY(test::Messages().empty());
-    // A number without a device (an old settings file) opens nothing and says nothing.
+#ifndef _WIN32
+    // A number without a device (an old settings file) opens nothing and says nothing; on
+    // Windows the number alone names the port.
     App().port.Close();
     App().settings.comDevice.clear();
     OpenPortAtStart(nullptr);
     QVERIFY(!App().port.IsOpen());
     QVERIFY(test::Messages().empty());
+#endif
   }
 
   void browseTemplateChangesAndSavesTheTemplate() {
     CableRig rig(RadioSim::Receiver());
-    const QString picked = folder_.filePath("Other.tpl");
+    const QString picked = Native("Other.tpl");
     test::ScriptFiles({picked});
     QString before, after;
     test::WhenModalShown([&](QWidget* d) {
@@ -392,11 +420,10 @@ class TestLinkDialogs : public QObject {
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(shown, QString("Setup Port"));
     QCOMPARE(test::Messages(), std::vector<Message>{App().port.LostMessage()});
-#ifndef _WIN32
     QCOMPARE(test::Messages()[0].text,
-             "COM1 (/dev/ttyUSB0): The port is no longer there (was the cable unplugged?).\n"
-             "The transfer has been stopped.");
-#endif
+             std::string(kPort1) +
+                 ": The port is no longer there (was the cable unplugged?).\n"
+                 "The transfer has been stopped.");
     QVERIFY(!App().port.IsOpen());
     QVERIFY(!rig.cable->IsOpen());
     test::ClearMessages();

@@ -2,6 +2,7 @@
 // view and a first document, and the seams scripted (support/seam_script.h).
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -31,8 +32,10 @@ class AppFixture {
   }
 
   MainWindow* window() const { return window_.get(); }
-  QString dir() const { return dir_.path(); }
-  QString Path(const QString& name) const { return dir_.filePath(name); }
+  // The folder and the paths in it in the platform's separators, as the program hands paths to
+  // the core and keeps them in its settings.
+  QString dir() const { return QDir::toNativeSeparators(dir_.path()); }
+  QString Path(const QString& name) const { return QDir::toNativeSeparators(dir_.filePath(name)); }
   std::string SettingsPath() const;
   // Runs a menu command as the menu does.
   void Trigger(int id);
