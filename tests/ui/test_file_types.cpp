@@ -29,6 +29,9 @@ class TestFileTypes : public QObject {
   // One database of the system's types and the program's, as an installed system builds it
   // (both files in share/mime/packages), in a data folder of the test's own.
   void initTestCase() {
+#ifdef _WIN32
+    QSKIP("Windows has no shared MIME database: it knows a file's type by its extension alone");
+#endif
     QVERIFY(data_.isValid());
     const QString packages = data_.filePath(QStringLiteral("share/mime/packages"));
     QVERIFY(QDir().mkpath(packages));

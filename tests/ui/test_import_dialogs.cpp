@@ -3,6 +3,7 @@
 // the program's document; and the Export command's file.
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,14 +128,15 @@ class TestImportDialogs : public QObject {
     QCOMPARE(request.filters.size(), size_t(5));
     QCOMPARE(request.filters[0].name, QString("Travel Plus files (*.tpe)"));
     QCOMPARE(request.filters[4].pattern, QString("*.*"));
-    QCOMPARE(QString::fromStdString(options.path), list);
+    QCOMPARE(QString::fromStdString(options.path), QDir::toNativeSeparators(list));
     QCOMPARE(options.title, std::string("list.csv"));
     QCOMPARE(options.fieldSeparator, int(';'));
     QCOMPARE(options.textSeparator, kNoSeparator);
     QVERIFY(options.headers);
     QVERIFY(!options.fixedLength);
     // The chosen file's folder becomes the import folder.
-    QCOMPARE(QString::fromStdString(ReadImportDir(App().settings)), dir_.path());
+    QCOMPARE(QString::fromStdString(ReadImportDir(App().settings)),
+             QDir::toNativeSeparators(dir_.path()));
 
     OnDialog([](QWidget* d) { test::ClickControl(d, 2); });
     ImportOptions cancelled;
@@ -547,7 +549,8 @@ class TestImportDialogs : public QObject {
     }
     QCOMPARE(test::FileDialogs().at(1).request.fileName, QString("radio.csv"));
     QCOMPARE(test::Messages().size(), size_t(1));
-    QCOMPARE(test::Messages()[0], StopMessage("Cannot create file:\n" + out.toStdString()));
+    QCOMPARE(test::Messages()[0],
+             StopMessage("Cannot create file:\n" + QDir::toNativeSeparators(out).toStdString()));
     QVERIFY(written.size() > 0);  // the earlier file is still there
 
     // The second filter writes the multi-radio layout.

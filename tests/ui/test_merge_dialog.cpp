@@ -3,6 +3,7 @@
 // for the run.
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +88,8 @@ class TestMergeDialog : public QObject {
     QVERIFY(RunCommand(112, nullptr));
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0],
-             StopMessage("Not a radio data file:\n" + text.fileName().toStdString()));
+             StopMessage("Not a radio data file:\n" +
+                         QDir::toNativeSeparators(text.fileName()).toStdString()));
     const auto& request = test::FileDialogs().at(0).request;
     QCOMPARE(request.title, QString("Radio File for Merge"));
     QCOMPARE(request.filters.size(), size_t(2));

@@ -2,7 +2,9 @@
 // map the pressed button back; file dialogs take the request's settings; the test hooks answer.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -103,7 +105,8 @@ class TestMessageSeam : public QObject {
         "Save Radio File", {{"Radio Files (*.rdf)", "*.rdf"}}, "/tmp", "rdf", "A.RDF", true};
     auto result = GetSaveFile(nullptr, r);
     QVERIFY(result);
-    QCOMPARE(result->path, path);
+    // The absolute name in the platform's separators (on Windows on the current drive).
+    QCOMPARE(result->path, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     QCOMPARE(result->fileTitle, title);
     QCOMPARE(test::FileDialogs().size(), size_t(1));
     QCOMPARE(test::FileDialogs()[0].request.fileName, QString("A.RDF"));
@@ -145,7 +148,11 @@ class TestMessageSeam : public QObject {
     QCOMPARE(title, QString("Open Radio File"));
     QCOMPARE(folder, QDir(dir.path()).absolutePath());
     QCOMPARE(filters.value(0), QString("Radio Files (*.rdf)"));
+#ifdef _WIN32
+    QCOMPARE(filters.value(1), QString("All files (*.*)"));  // where every name has a dot
+#else
     QCOMPARE(filters.value(1), QString("All files (*)"));
+#endif
   }
   // A data folder that does not exist (a first start without a documents folder) starts the
   // dialog in its nearest existing parent; the name box holds the pre-filled name or nothing,

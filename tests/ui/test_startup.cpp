@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -138,6 +139,18 @@ class TestStartup : public QObject {
   void firstRunDataFolderExists() {
     QFETCH(bool, withDocuments);
     ConfigDir config;
+#ifdef _WIN32
+    // The documents and home folders are the user profile's, not $HOME's: the test can neither
+    // make nor take away its own.
+    if (!withDocuments)
+      QSKIP("On Windows the documents folder is the user profile's own");
+    const QString expected = QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!QFileInfo(expected).isDir())
+      QSKIP("This Windows user has no documents folder");
+    test::WhenModalShown([&](QWidget* w) { test::ClickControl(w, defaultsdlg::kCancel); });
+    QCOMPARE(StartProgram({}), std::optional<int>());
+#else
     QTemporaryDir home;
     if (withDocuments)
       QVERIFY(QDir(home.path()).mkdir("Documents"));
@@ -148,6 +161,7 @@ class TestStartup : public QObject {
     qputenv("HOME", oldHome);
     QCOMPARE(started, std::optional<int>());
     const QString expected = withDocuments ? home.filePath("Documents") : home.path();
+#endif
     QCOMPARE(App().doc.dataDir, expected.toStdString());
     QCOMPARE(ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir"),
              expected.toStdString());
@@ -162,7 +176,12 @@ class TestStartup : public QObject {
     second.start(QString(ZQ4M_BIN_DIR) + "/zq4m", {});
     QVERIFY(second.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
-    QCOMPARE(second.exitCode(), 255);  // -1
+    // The program's -1, as the system hands it on.
+#ifdef _WIN32
+    QCOMPARE(second.exitCode(), -1);
+#else
+    QCOMPARE(second.exitCode(), 255);
+#endif
     QVERIFY(TheMainWindow()->isVisible());
     StopProgram();
   }
@@ -221,7 +240,8 @@ class TestStartup : public QObject {
     QCOMPARE(StartProgram({"-x", QFile::encodeName(bad).toStdString()}), std::optional<int>());
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0],
-             StopMessage("Not a radio data file:\n" + bad.toStdString() + ".rdf"));
+             StopMessage("Not a radio data file:\n" + QDir::toNativeSeparators(bad).toStdString() +
+                         ".rdf"));
     QCOMPARE(App().doc.name, std::string("NONAME.RDF"));
     QVERIFY(App().doc.untitled && !App().doc.changed);
     QVERIFY(App().workingCopy == App().document);
@@ -230,6 +250,9 @@ class TestStartup : public QObject {
 
   // A file name that is not valid UTF-8 reaches the reader as the bytes the system gave.
   void aCommandLineFileNameInAnyEncodingIsOpened() {
+#ifdef _WIN32
+    QSKIP("Windows file names are UTF-16: there are no bytes in another encoding");
+#endif
     ConfigDir config;
     config.Write(QuietSettings(config.dir.path()));
     const std::string folder = QFile::encodeName(config.dir.path()).toStdString();
@@ -253,9 +276,9 @@ class TestStartup : public QObject {
              std::optional<int>());
     QCOMPARE(test::ShownTitle(TheMainWindow()), QString("ZQ-4M Programmer - club.rdf"));
     QVERIFY(!App().doc.untitled);
-    QCOMPARE(App().doc.dataDir, config.dir.filePath("radio").toStdString());
-    QCOMPARE(ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir"),
-             config.dir.filePath("radio").toStdString());
+    const std::string folder = QDir::toNativeSeparators(config.dir.filePath("radio")).toStdString();
+    QCOMPARE(App().doc.dataDir, folder);
+    QCOMPARE(ReadProfileString(config.Ini().toStdString(), kProgramTitle, "DataDir"), folder);
     StopProgram();
   }
 
