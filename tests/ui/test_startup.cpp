@@ -94,7 +94,7 @@ class TestStartup : public QObject {
     });
     QCOMPARE(StartProgram({}), std::optional<int>());
     QVERIFY(test::ModalActionsDone());
-    QCOMPARE(dialogName, QString("DLLDlgDefaults"));
+    QCOMPARE(dialogName, QString("defaultsDialog"));
     QCOMPARE(messagesWhenDialogShown, size_t(0));
     QCOMPARE(test::Messages(), std::vector<Message>{kTemplateReminder});
     QCOMPARE(test::ShownTitle(TheMainWindow()), QString("ZQ-4M Programmer - NONAME.RDF"));
@@ -385,7 +385,7 @@ class TestStartup : public QObject {
       qobject_cast<QCheckBox*>(FindControl(w, defaultsdlg::kIcon))->setChecked(true);
       test::ClickControl(w, defaultsdlg::kOk);
     });
-    QCOMPARE(DlgProcDefaults(app.window()), 0);
+    QCOMPARE(DefaultsDialog(App().settings, app.window()).Run(), 0);
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(test::Messages(),
              std::vector{StopMessage("Cannot create file:\n" + App().settings.path)});
@@ -408,7 +408,7 @@ class TestStartup : public QObject {
       else
         w->close();
     });
-    const int got = DlgProcDefaults(app.window());
+    const int got = DefaultsDialog(App().settings, app.window()).Run();
     QVERIFY(test::ModalActionsDone());
     QVERIFY(shownAsStored);
     QCOMPARE(got, result);
@@ -442,7 +442,7 @@ class TestStartup : public QObject {
       description = qobject_cast<QLabel*>(FindControl(w, aboutdlg::kDescription))->text();
       test::ClickControl(w, aboutdlg::kOk);
     });
-    QCOMPARE(DlgProcAbout(app.window()), 0);
+    QCOMPARE(AboutDialog(app.window()).Run(), 0);
     QCOMPARE(version, QString("Version ") + version::kFileVersion);
     QCOMPARE(description, QString(version::kFileDescription));
   }

@@ -19,64 +19,61 @@ using namespace aboutdlg;
 
 constexpr int kClosed = 3;
 
-class AboutDialog : public QDialog {
- public:
-  explicit AboutDialog(QWidget* owner) : QDialog(owner) {
-    setObjectName("DLLDlgAbout");
-    setWindowTitle(tr("About %1").arg(QString::fromUtf8(version::kFileDescription)));
-    auto* top = new QVBoxLayout(this);
-    auto* picture = new QLabel;
-    picture->setPixmap(ChannelPicture(25));  // null without the bundle: shows nothing
-    picture->setAlignment(Qt::AlignCenter);
-    top->addWidget(picture);
-    struct Line {
-      int id;
-      QString text;
-      bool bold;
-    };
-    // Filled in the order description, version, maker, address, support, legal notice.
-    const Line lines[] = {
-        {kDescription, QString::fromUtf8(version::kFileDescription), true},
-        {kVersion, QStringLiteral("Version ") + QString::fromUtf8(version::kFileVersion), false},
-        {kCompany, QString::fromUtf8(version::kCompanyName), false},
-        {kAddress, QString::fromUtf8(version::kAddress), false},
-        {kSupport, QString::fromUtf8(version::kSupport), false},
-        {kCopyright, QString::fromUtf8(version::kLegalCopyRight), false},
-    };
-    for (const Line& l : lines) {
-      auto* label = new QLabel(l.text);
-      label->setAlignment(Qt::AlignCenter);
-      label->setTextFormat(Qt::PlainText);
-      if (l.bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.3);
-        label->setFont(f);
-      }
-      SetControlId(label, l.id);
-      top->addWidget(label);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    SetControlId(buttons->button(QDialogButtonBox::Ok), kOk);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(kOk); });
-    top->addWidget(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-  }
-
- protected:
-  void reject() override { done(kClosed); }
-};
-
 void RunAbout(ProgramState&, QWidget* owner, int) {
-  DlgProcAbout(owner);
+  AboutDialog(owner).Run();
 }
 const CommandRegistration kAbout{Command::About, &RunAbout};
 
 }  // namespace
 
-int DlgProcAbout(QWidget* owner) {
-  AboutDialog dialog(owner);
-  return dialog.exec() == kOk ? 0 : -1;
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("aboutDialog"));
+  setWindowTitle(tr("About %1").arg(QString::fromUtf8(version::kFileDescription)));
+  auto* top = new QVBoxLayout(this);
+  auto* picture = new QLabel;
+  picture->setPixmap(ChannelPicture(25));  // null without the bundle: shows nothing
+  picture->setAlignment(Qt::AlignCenter);
+  top->addWidget(picture);
+  struct Line {
+    int id;
+    QString text;
+    bool bold;
+  };
+  // Filled in the order description, version, maker, address, support, legal notice.
+  const Line lines[] = {
+      {kDescription, QString::fromUtf8(version::kFileDescription), true},
+      {kVersion, QStringLiteral("Version ") + QString::fromUtf8(version::kFileVersion), false},
+      {kCompany, QString::fromUtf8(version::kCompanyName), false},
+      {kAddress, QString::fromUtf8(version::kAddress), false},
+      {kSupport, QString::fromUtf8(version::kSupport), false},
+      {kCopyright, QString::fromUtf8(version::kLegalCopyRight), false},
+  };
+  for (const Line& l : lines) {
+    auto* label = new QLabel(l.text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    if (l.bold) {
+      QFont f = label->font();
+      f.setBold(true);
+      f.setPointSizeF(f.pointSizeF() * 1.3);
+      label->setFont(f);
+    }
+    SetControlId(label, l.id);
+    top->addWidget(label);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  SetControlId(buttons->button(QDialogButtonBox::Ok), kOk);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(kOk); });
+  top->addWidget(buttons);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutDialog::reject() {
+  done(kClosed);
+}
+
+int AboutDialog::Run() {
+  return exec() == kOk ? 0 : -1;
 }
 
 }  // namespace zq4

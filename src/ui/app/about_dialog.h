@@ -1,8 +1,8 @@
-// The About box ("DLLDlgAbout", procedure DlgProcAbout): the program's version information,
-// generated at build time into version_info.h. OK ends it with 0, the close box with -1.
+// The About box (object name "aboutDialog"): the program's version information, generated at
+// build time into version_info.h.
 #pragma once
 
-class QWidget;
+#include <QDialog>
 
 namespace zq4 {
 
@@ -11,6 +11,14 @@ inline constexpr int kDescription = 101, kVersion = 102, kCopyright = 103, kComp
                      kAddress = 105, kSupport = 106, kOk = 1;
 }  // namespace aboutdlg
 
-int DlgProcAbout(QWidget* owner);
+class AboutDialog : public QDialog {
+ public:
+  explicit AboutDialog(QWidget* owner);
+  // Shows the box until it is closed: 0 for OK, -1 for the close box.
+  int Run();
+
+ protected:
+  void reject() override;
+};
 
 }  // namespace zq4

@@ -44,79 +44,74 @@ const Box kEditors[] = {
 
 constexpr int kClosed = 3;  // the close box, told apart from Cancel
 
-class DefaultsDialog : public QDialog {
- public:
-  explicit DefaultsDialog(QWidget* owner) : QDialog(owner) {
-    setObjectName("DLLDlgDefaults");
-    setWindowTitle(tr("Defaults"));
-    const DefaultsFlags& flags = App().settings.flags;
-    auto* top = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        tr("Your defaults are the values you keep with Save as Defaults in the main window\n"
-           "and in the settings dialogs. Choose where they are put in by themselves."));
-    top->addWidget(intro);
-    auto add = [&](QVBoxLayout* into, const Box& b) {
-      auto* c = new QCheckBox(tr(b.text));
-      SetControlId(c, b.id);
-      c->setChecked(flags.*b.flag);
-      into->addWidget(c);
-      boxes_.push_back({c, b.flag});
-    };
-    auto* when = new QVBoxLayout;
-    for (const Box& b : kWhen) add(when, b);
-    auto* whenGroup = new QGroupBox(tr("Main window"));
-    whenGroup->setLayout(when);
-    auto* editors = new QVBoxLayout;
-    for (const Box& b : kEditors) add(editors, b);
-    auto* editorGroup = new QGroupBox(tr("These dialogs open showing the defaults"));
-    editorGroup->setLayout(editors);
-    top->addWidget(whenGroup);
-    top->addWidget(editorGroup);
-
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
-    help->setText(tr("&Help"));
-    SetControlId(ok, kOk);
-    SetControlId(cancel, kCancel);
-    SetControlId(help, kHelp);
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(kCancel); });
-    connect(help, &QPushButton::clicked, this, [this] { OpenHelpContext(this, kHelpDefaults); });
-    top->addWidget(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-  }
-
- protected:
-  // Escape is the Cancel button; the close box is a close of its own.
-  void reject() override { done(kCancel); }
-  void closeEvent(QCloseEvent* e) override {
-    e->accept();
-    done(kClosed);
-  }
-
- private:
-  void Ok() {
-    ProgramState& st = App();
-    for (const auto& [box, flag] : boxes_) st.settings.flags.*flag = box->isChecked();
-    ShowMessages(this, WriteDefaultsFlags(st.settings).messages);
-    done(kOk);
-  }
-
-  std::vector<std::pair<QCheckBox*, bool DefaultsFlags::*>> boxes_;
-};
-
-void RunPreferences(ProgramState&, QWidget* owner, int) {
-  DlgProcDefaults(owner);
+void RunPreferences(ProgramState& state, QWidget* owner, int) {
+  DefaultsDialog(state.settings, owner).Run();
 }
 const CommandRegistration kPreferences{Command::Preferences, &RunPreferences};
 
 }  // namespace
 
-int DlgProcDefaults(QWidget* owner) {
-  DefaultsDialog dialog(owner);
-  return dialog.exec() == kClosed ? -1 : 0;
+DefaultsDialog::DefaultsDialog(ProgramSettings& settings, QWidget* owner)
+    : QDialog(owner), settings_(settings) {
+  setObjectName(QStringLiteral("defaultsDialog"));
+  setWindowTitle(tr("Defaults"));
+  const DefaultsFlags& flags = settings_.flags;
+  auto* top = new QVBoxLayout(this);
+  auto* intro = new QLabel(
+      tr("Your defaults are the values you keep with Save as Defaults in the main window\n"
+         "and in the settings dialogs. Choose where they are put in by themselves."));
+  top->addWidget(intro);
+  auto add = [&](QVBoxLayout* into, const Box& b) {
+    auto* c = new QCheckBox(tr(b.text));
+    SetControlId(c, b.id);
+    c->setChecked(flags.*b.flag);
+    into->addWidget(c);
+    boxes_.push_back({c, b.flag});
+  };
+  auto* when = new QVBoxLayout;
+  for (const Box& b : kWhen) add(when, b);
+  auto* whenGroup = new QGroupBox(tr("Main window"));
+  whenGroup->setLayout(when);
+  auto* editors = new QVBoxLayout;
+  for (const Box& b : kEditors) add(editors, b);
+  auto* editorGroup = new QGroupBox(tr("These dialogs open showing the defaults"));
+  editorGroup->setLayout(editors);
+  top->addWidget(whenGroup);
+  top->addWidget(editorGroup);
+
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
+  QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+  QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+  help->setText(tr("&Help"));
+  SetControlId(ok, kOk);
+  SetControlId(cancel, kCancel);
+  SetControlId(help, kHelp);
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(cancel, &QPushButton::clicked, this, [this] { done(kCancel); });
+  connect(help, &QPushButton::clicked, this, [this] { OpenHelpContext(this, kHelpDefaults); });
+  top->addWidget(buttons);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Escape is the Cancel button; the close box is a close of its own.
+void DefaultsDialog::reject() {
+  done(kCancel);
+}
+
+void DefaultsDialog::closeEvent(QCloseEvent* e) {
+  e->accept();
+  done(kClosed);
+}
+
+void DefaultsDialog::Ok() {
+  for (const auto& [box, flag] : boxes_) settings_.flags.*flag = box->isChecked();
+  ShowMessages(this, WriteDefaultsFlags(settings_).messages);
+  done(kOk);
+}
+
+int DefaultsDialog::Run() {
+  return exec() == kClosed ? -1 : 0;
 }
 
 }  // namespace zq4

@@ -1,10 +1,16 @@
-// The Defaults dialog ("DLLDlgDefaults", procedure DlgProcDefaults), opened by Preferences and by
-// New: eight check boxes for the defaults flags. OK stores the boxes into the flags and writes the
-// eight keys; Cancel changes nothing; both end with 0. The close box ends with -1 and changes
-// nothing. Help opens its help topic and the dialog stays.
+// The Defaults dialog (object name "defaultsDialog"), opened by Preferences and by New: eight
+// check boxes for the defaults flags of the settings. OK stores the boxes into the flags and
+// writes the eight keys; Cancel changes nothing; both end with 0. The close box ends with -1 and
+// changes nothing. Help opens its help topic and the dialog stays.
 #pragma once
 
-class QWidget;
+#include <QDialog>
+#include <utility>
+#include <vector>
+
+#include "core/document/settings.h"
+
+class QCheckBox;
 
 namespace zq4 {
 
@@ -14,6 +20,21 @@ inline constexpr int kMainNew = 101, kDial = 102, kSetting = 103, kProx = 104, k
 inline constexpr int kOk = 1, kCancel = 2, kHelp = 9;
 }  // namespace defaultsdlg
 
-int DlgProcDefaults(QWidget* owner);
+class DefaultsDialog : public QDialog {
+ public:
+  DefaultsDialog(ProgramSettings& settings, QWidget* owner);
+  // Shows the dialog until it ends: 0 for OK and Cancel, -1 for the close box.
+  int Run();
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Ok();
+
+  ProgramSettings& settings_;
+  std::vector<std::pair<QCheckBox*, bool DefaultsFlags::*>> boxes_;
+};
 
 }  // namespace zq4

@@ -91,7 +91,7 @@ void NewDocument() {
   InitNewDocument(st.document);
   ResetDocumentState(st.doc);
   if (!st.settings.flags.useDontAskDefaults)
-    DlgProcDefaults(DocumentOwner());
+    DefaultsDialog(st.settings, DocumentOwner()).Run();
   if (st.settings.flags.useMainDefaultsNew)
     ApplyMainDefaults();
   AdoptDocument(AdoptedFrom::New);
