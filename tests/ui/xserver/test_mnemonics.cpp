@@ -96,7 +96,7 @@ class TestMnemonics : public QObject {
     FieldMap map;
     std::function<void()> open;
     if (which == "Defaults")
-      open = [&] { DlgProcDefaults(app.window()); };
+      open = [&] { DefaultsDialog(App().settings, app.window()).Run(); };
     else if (which == "Import")
       open = [&] { DlgProcImport(app.window(), App().settings, options); };
     else if (which == "Import Data")
@@ -183,7 +183,7 @@ class TestMnemonics : public QObject {
       dontAskTicked = true;
       static_cast<QDialog*>(d)->reject();
     });
-    DlgProcDefaults(app.window());
+    DefaultsDialog(App().settings, app.window()).Run();
     QVERIFY(test::ModalActionsDone());
     QVERIFY(newTicked);
     QVERIFY(dontAskTicked);
@@ -207,7 +207,7 @@ class TestMnemonics : public QObject {
       QVERIFY(test::Activate(d));
       static_cast<QDialog*>(d)->reject();
     });
-    DlgProcDefaults(app.window());
+    DefaultsDialog(App().settings, app.window()).Run();
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(inDialog, HelpTopicFile(kHelpDefaults));
     QVERIFY(test::Activate(app.window()));
