@@ -43,30 +43,30 @@ class MergeDialog : public QDialog {
     key_ = new QLineEdit(RadioToQString(options.key), from);
     key_->setMaxLength(31);
     SetControlId(key_, id::kCommentKey);
-    useKey_ = new QCheckBox(tr("Use Key"), from);
+    useKey_ = new QCheckBox(tr("&Use Key"), from);
     useKey_->setChecked(options.useKey);
     SetControlId(useKey_, id::kUseKey);
-    hamOnly_ = new QCheckBox(tr("Only ham frequencies"), from);
+    hamOnly_ = new QCheckBox(tr("Only ham &frequencies"), from);
     hamOnly_->setChecked(options.hamOnly);
     SetControlId(hamOnly_, id::kHamOnly);
     auto* fromLayout = new QFormLayout(from);
     fromLayout->addRow(radioType);
     fromLayout->addRow(tr("Available memories:"), available_);
     fromLayout->addRow(tr("Selected:"), selected_);
-    fromLayout->addRow(tr("Comment key"), key_);
+    fromLayout->addRow(tr("Comment &key"), key_);
     fromLayout->addRow(useKey_);
     fromLayout->addRow(hamOnly_);
 
     auto* to = new QGroupBox(tr("Merge To"), this);
     start_ = new QLineEdit(QString::number(FindLargestFreeRun(document)), to);
     SetControlId(start_, id::kStartChannel);
-    group2_ = new QCheckBox(tr("Group 2"), to);
+    group2_ = new QCheckBox(tr("Group &2"), to);
     SetControlId(group2_, id::kGroup2);
-    overwrite_ = new QCheckBox(tr("Overwrite existing memories"), to);
+    overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), to);
     overwrite_->setChecked(options.overwrite);
     SetControlId(overwrite_, id::kMergeOverwrite);
     auto* toLayout = new QFormLayout(to);
-    toLayout->addRow(tr("Starting memory channel"), start_);
+    toLayout->addRow(tr("&Starting memory channel"), start_);
     toLayout->addRow(group2_);
     toLayout->addRow(overwrite_);
 

@@ -218,7 +218,7 @@ class SelectListDialog : public QDialog {
     SetControlId(start_, id::kStartingMemory);
     // Shown as the dialog always had it; the channels from the start on are written whether
     // they are in use or not.
-    overwrite_ = new QCheckBox(tr("Overwrite existing memories"), this);
+    overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), this);
     SetControlId(overwrite_, id::kOverwrite);
 
     list_ = new QListView(this);
@@ -247,7 +247,7 @@ class SelectListDialog : public QDialog {
     counts->addRow(tr("Selected:"), selected_);
     counts->addRow(tr("Available:"), available_);
     auto* target = new QFormLayout;
-    target->addRow(tr("Starting Memory"), start_);
+    target->addRow(tr("&Starting Memory"), start_);
     target->addRow(overwrite_);
     auto* top = new QHBoxLayout;
     top->addLayout(counts);

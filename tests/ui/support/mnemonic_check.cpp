@@ -43,7 +43,9 @@ QStringList MnemonicProblems(QWidget* window, const QString& reserved) {
   QSet<QWidget*> ledTo;
   const auto labels = window->findChildren<QLabel*>();
   for (QLabel* l : labels) {
-    if (!l->isVisibleTo(window) || l->buddy() == nullptr)
+    // A label beside a value that takes no focus (a count) leads nowhere.
+    if (!l->isVisibleTo(window) || l->buddy() == nullptr ||
+        l->buddy()->focusPolicy() == Qt::NoFocus)
       continue;
     ledTo.insert(l->buddy());
     const QChar m = MnemonicOf(l->text());

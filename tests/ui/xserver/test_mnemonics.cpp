@@ -83,7 +83,7 @@ class TestMnemonics : public QObject {
     QTest::addColumn<QString>("which");
     for (const char* w :
          {"Defaults", "Import", "Import Data", "Send done", "Settings", "PROX", "Autodial",
-          "WX Names", "Memory list", "Channel editor", "VFO editor", "Groups"})
+          "WX Names", "Memory list", "Channel editor", "VFO editor", "Groups", "Merge"})
       QTest::newRow(w) << QString::fromLatin1(w);
   }
   void everyWindowHasItsOwnMnemonics() {
@@ -128,6 +128,13 @@ class TestMnemonics : public QObject {
       open = [&] {
         App().workingCopy = App().document;
         DlgProcEditMemory(app.window(), -6, nullptr);
+      };
+    else if (which == "Merge")
+      open = [&] {
+        const QString other = dir.filePath("other.rdf");
+        test::WriteDataFile(other);
+        test::ScriptFiles({other});
+        RunCommand(112, app.window());
       };
     else if (which == "Groups")
       open = [&] { RunCommand(111, app.window()); };
