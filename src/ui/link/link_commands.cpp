@@ -8,7 +8,7 @@
 #include "ui/app/message_seam.h"
 #include "ui/link/create_template_dialog.h"
 #include "ui/link/link_port.h"
-#include "ui/link/read_radio_dialog.h"
+#include "ui/link/receive_dialog.h"
 #include "ui/link/write_radio_dialog.h"
 #include "ui/view/main_view.h"
 
@@ -25,7 +25,7 @@ void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
   if (!EnsurePortOpen(state, owner))
     return;
   bool received = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {
-    if (!ReceiveImage(owner, state.port, wc))
+    if (!ReceiveDialog(owner, state.port, wc).Receive())
       return false;
     if (!createTemplate)
       return true;
