@@ -102,6 +102,12 @@ void AnswerPrinterDialog(PrinterChoice& choice) {
 
 }  // namespace
 
+#ifdef _WIN32
+// Windows shows its own printer dialog, which offers no PDF printer and which a test cannot
+// answer; Qt's dialog, answered here, is not used there.
+constexpr const char* kNativePrinterDialog = "The printer dialog is the system's own on Windows";
+#endif
+
 class TestPrintDocument : public QObject {
   Q_OBJECT
 
@@ -114,6 +120,9 @@ class TestPrintDocument : public QObject {
   // The menu command through the printer dialog to the PDF: two copies of the report, each
   // numbered from page 1, every page's text equal to the report's lines in order.
   void printCommandPrintsEveryCopyOfTheReport() {
+#ifdef _WIN32
+    QSKIP(kNativePrinterDialog);
+#endif
     FillDocument(App().document, 70);
     App().doc.name = "CLUB.RDF";
     QTemporaryDir dir;
@@ -161,6 +170,9 @@ class TestPrintDocument : public QObject {
 
   // The PDF printer offers the document's name in the data folder, not the home folder.
   void thePdfFileOfferedIsTheDocumentsNameInTheDataFolder() {
+#ifdef _WIN32
+    QSKIP(kNativePrinterDialog);
+#endif
     FillDocument(App().document, 3);
     QTemporaryDir dir;
     App().doc.name = "CLUB.RDF";
@@ -176,6 +188,9 @@ class TestPrintDocument : public QObject {
   }
 
   void cancellingThePrinterDialogPrintsNothing() {
+#ifdef _WIN32
+    QSKIP(kNativePrinterDialog);
+#endif
     FillDocument(App().document, 3);
     QTemporaryDir dir;
     PrinterChoice choice;

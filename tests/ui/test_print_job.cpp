@@ -119,6 +119,7 @@ class TestPrintJob : public QObject {
     QTest::newRow("300 dpi, one line over") << 300 << 1;
   }
   void pagesBreakByTheFixedRule() {
+    ZQ4M_SKIP_WITHOUT_PDFTOTEXT();
     QFETCH(int, dpi);
     QFETCH(int, extraLines);
     QTemporaryDir dir;
@@ -156,6 +157,7 @@ class TestPrintJob : public QObject {
 
   // Text starts half an inch from the left and top edges of the printable area.
   void halfInchMargins() {
+    ZQ4M_SKIP_WITHOUT_PDFTOTEXT();
     QTemporaryDir dir;
     QString path = dir.filePath("out.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -177,6 +179,7 @@ class TestPrintJob : public QObject {
   }
 
   void everyCopyIsDrawnAndNumberedFromPageOne() {
+    ZQ4M_SKIP_WITHOUT_PDFTOTEXT();
     QTemporaryDir dir;
     QString path = dir.filePath("out.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -201,6 +204,7 @@ class TestPrintJob : public QObject {
   }
 
   void cancelStopsFurtherCopies() {
+    ZQ4M_SKIP_WITHOUT_PDFTOTEXT();
     QTemporaryDir dir;
     QString path = dir.filePath("out.pdf");
     QPrinter printer(QPrinter::HighResolution);

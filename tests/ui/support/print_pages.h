@@ -13,6 +13,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#ifdef _WIN32
+#include <QStandardPaths>
+#include <QTest>
+#endif
 
 #include "core/print/report_text.h"
 
@@ -48,6 +52,20 @@ inline void SetUpPdf(QPrinter& printer, const QString& path, int dpi) {
   printer.setPageSize(QPageSize(QPageSize::A6));
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
+
+// The PDF is read back with pdftotext (poppler), which a Windows machine seldom has; under wine
+// the Linux one starts from a Windows program, but its output and its end never come back.
+#ifdef _WIN32
+#define ZQ4M_SKIP_WITHOUT_PDFTOTEXT()                                                  \
+  do {                                                                                 \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())         \
+      QSKIP("pdftotext (poppler) is not installed: the PDF cannot be read back here"); \
+  } while (false)
+#else
+#define ZQ4M_SKIP_WITHOUT_PDFTOTEXT() \
+  do {                                \
+  } while (false)
+#endif
 
 // The pages of a PDF as lines of text with the left margin removed and trailing blanks cut.
 inline QList<QStringList> PdfPages(const QString& path, double charWidthPoints) {
