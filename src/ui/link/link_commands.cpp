@@ -9,7 +9,7 @@
 #include "ui/link/create_template_dialog.h"
 #include "ui/link/link_port.h"
 #include "ui/link/receive_dialog.h"
-#include "ui/link/write_radio_dialog.h"
+#include "ui/link/send_dialog.h"
 #include "ui/view/main_view.h"
 
 namespace zq4 {

@@ -33,7 +33,7 @@
 #include "ui/editors/settings/wx_names_dialog.h"
 #include "ui/exchange/import_dialog.h"
 #include "ui/exchange/import_list_dialog.h"
-#include "ui/link/write_radio_dialog.h"
+#include "ui/link/send_dialog.h"
 #include "xserver/real_input.h"
 
 using namespace zq4;
@@ -108,7 +108,7 @@ class TestMnemonics : public QObject {
         DlgProcImportList(app.window(), file, options, map);
       };
     else if (which == "Send done")
-      open = [&] { DlgProcWriteRadioDone(app.window()); };
+      open = [&] { SendDoneDialog(app.window()).exec(); };
     else if (which == "Settings")
       open = [&] { DlgProcSetting(app.window(), editors.session); };
     else if (which == "PROX")
