@@ -134,7 +134,7 @@ class TestCableTestDialog : public QObject {
                           : RadioSim::Sender(SomeImage()));
     bool seen = false;
     test::OnDialog([&](QWidget* d) {
-      QCOMPARE(d->objectName(), QString("CableTestDialog"));
+      QCOMPARE(d->objectName(), QString("cableTestDialog"));
       QCOMPARE(d->windowTitle(), QString("Test Cable"));
       QVERIFY(Finished(d));
       QCOMPARE(Label(d, "portLabel"), QString(kPort1));

@@ -21,7 +21,7 @@ QString Text(const std::string& s) {
 
 CableTestDialog::CableTestDialog(QWidget* owner, link::CommPort& port)
     : QDialog(owner), commPort_(port), test_(port) {
-  setObjectName(QStringLiteral("CableTestDialog"));
+  setObjectName(QStringLiteral("cableTestDialog"));
   setWindowTitle(QStringLiteral("Test Cable"));
   icon_ = new QLabel(this);
   icon_->setObjectName(QStringLiteral("iconLabel"));

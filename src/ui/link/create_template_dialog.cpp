@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/link/radio_commands.h"
-#include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/help.h"
@@ -16,21 +15,22 @@
 
 namespace zq4 {
 
-int DlgProcCreateTemplate(QWidget* owner, ProgramState& state) {
-  QDialog dialog(owner);
-  dialog.setWindowTitle(QStringLiteral("Create Template"));
+CreateTemplateDialog::CreateTemplateDialog(QWidget* owner, ProgramState& state)
+    : QDialog(owner), state_(state) {
+  setObjectName(QStringLiteral("createTemplateDialog"));
+  setWindowTitle(QStringLiteral("Create Template"));
   auto* text = new QLabel(QStringLiteral("The data from your radio are kept as a template in the "
                                          "data folder.\nTemplate name:"),
-                          &dialog);
-  auto* name = new QLineEdit(QStringLiteral("Template"), &dialog);
+                          this);
+  auto* name = new QLineEdit(QStringLiteral("Template"), this);
   SetControlId(name, 102);
   name->setMaxLength(8);
   // The preset is selected, so a name typed at once replaces it; with the cursor after the
   // eight characters of "Template" nothing could be typed at all.
   name->selectAll();
-  auto* create = new QPushButton(QStringLiteral("Create"), &dialog);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
-  auto* help = new QPushButton(QStringLiteral("&Help"), &dialog);
+  auto* create = new QPushButton(QStringLiteral("Create"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* help = new QPushButton(QStringLiteral("&Help"), this);
   SetControlId(create, 101);
   SetControlId(cancel, 2);
   SetControlId(help, 9);
@@ -40,23 +40,26 @@ int DlgProcCreateTemplate(QWidget* owner, ProgramState& state) {
   row->addWidget(create);
   row->addWidget(cancel);
   row->addWidget(help);
-  auto* layout = new QVBoxLayout(&dialog);
+  auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
   layout->addWidget(name);
   layout->addLayout(row);
 
-  QObject::connect(create, &QPushButton::clicked, &dialog, [&] {
-    std::string path = link::TemplatePathFor(state.doc.dataDir, name->text().toStdString());
-    Outcome written = link::CreateTemplateFile(state, state, state.settings, path);
+  QObject::connect(create, &QPushButton::clicked, this, [this, name] {
+    std::string path = link::TemplatePathFor(state_.doc.dataDir, name->text().toStdString());
+    Outcome written = link::CreateTemplateFile(state_, state_, state_.settings, path);
     // A failed write leaves the dialog open for another name or Cancel.
     ShowMessages(DocumentOwner(), written.messages);
     if (written.ok)
-      dialog.accept();
+      accept();
   });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(help, &QPushButton::clicked, &dialog,
-                   [&] { OpenHelpContext(&dialog, kHelpCreateTemplate); });
-  return dialog.exec() == QDialog::Accepted ? 0 : -1;
+  QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  QObject::connect(help, &QPushButton::clicked, this,
+                   [this] { OpenHelpContext(this, kHelpCreateTemplate); });
+}
+
+bool CreateTemplateDialog::Create() {
+  return exec() == QDialog::Accepted;
 }
 
 }  // namespace zq4

@@ -1,14 +1,21 @@
-// The Create Template dialog ("DLLDlgCreateTemplate", procedure DlgProcCreateTemplate): the name
-// of the template file, written into the data folder from the image just received.
+// The Create Template dialog (object name "createTemplateDialog"): the name of the template
+// file, written into the data folder from the image just received.
 #pragma once
+
+#include <QDialog>
 
 #include "core/program/program_state.h"
 
-class QWidget;
-
 namespace zq4 {
 
-// 0 when the template was written, -1 for Cancel and the close box.
-int DlgProcCreateTemplate(QWidget* owner, ProgramState& state);
+class CreateTemplateDialog : public QDialog {
+ public:
+  CreateTemplateDialog(QWidget* owner, ProgramState& state);
+  // True when the template was written; false for Cancel and the close box.
+  bool Create();
+
+ private:
+  ProgramState& state_;
+};
 
 }  // namespace zq4

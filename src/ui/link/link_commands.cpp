@@ -29,7 +29,7 @@ void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
       return false;
     if (!createTemplate)
       return true;
-    if (DlgProcCreateTemplate(owner, state) != 0)
+    if (!CreateTemplateDialog(owner, state).Create())
       return false;
     ShowMessages(owner, WriteTemplateFileSetting(state.settings).messages);
     return true;

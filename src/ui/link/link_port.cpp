@@ -90,7 +90,7 @@ void OpenPortAtStart(QWidget* mainWindow) {
 bool RunSetupPort(ProgramState& state, QWidget* owner) {
   link::SetupHooks hooks;
   hooks.showDialog = [owner](const std::vector<link::SetupEntry>& entries, int selected) {
-    return DlgProcSetupPort(owner, entries, selected);
+    return SetupPortDialog(owner, entries, selected).Choose();
   };
   hooks.show = [owner](const Message& m) { ShowMessage(owner, m); };
   hooks.save = [owner, &state](int number, const std::string& device) {

@@ -1,7 +1,6 @@
 #include "ui/link/setup_port_dialog.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,40 +12,44 @@
 
 namespace zq4 {
 
-int DlgProcSetupPort(QWidget* owner, const std::vector<link::SetupEntry>& entries, int selected) {
-  QDialog dialog(owner);
-  dialog.setWindowTitle(QStringLiteral("Setup Port"));
-  auto* label = new QLabel(QStringLiteral("Serial Port"), &dialog);
+SetupPortDialog::SetupPortDialog(QWidget* owner, const std::vector<link::SetupEntry>& entries,
+                                 int selected)
+    : QDialog(owner) {
+  setObjectName(QStringLiteral("setupPortDialog"));
+  setWindowTitle(QStringLiteral("Setup Port"));
+  auto* label = new QLabel(QStringLiteral("Serial Port"), this);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto* combo = new QComboBox(&dialog);
-  SetControlId(combo, 101);
-  for (const auto& e : entries) combo->addItem(QString::fromStdString(e.text));
-  combo->setCurrentIndex(selected);
-  label->setBuddy(combo);
-  auto* buttons = new QDialogButtonBox(&dialog);
+  port_ = new QComboBox(this);
+  SetControlId(port_, 101);
+  for (const auto& e : entries) port_->addItem(QString::fromStdString(e.text));
+  port_->setCurrentIndex(selected);
+  label->setBuddy(port_);
+  auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   SetControlId(ok, 1);
   SetControlId(cancel, 2);
   auto* row = new QHBoxLayout;
   row->addWidget(label);
-  row->addWidget(combo, 1);
-  auto* layout = new QVBoxLayout(&dialog);
+  row->addWidget(port_, 1);
+  auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addWidget(buttons);
 
-  int chosen = -1;
-  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
-    int index = combo->currentIndex();
+  connect(ok, &QPushButton::clicked, this, [this] {
+    int index = port_->currentIndex();
     if (index < 0 || index > 9) {
-      ShowMessage(&dialog, Message{"Invalid Port", "Error", Icon::None, Buttons::Ok});
+      ShowMessage(this, Message{"Invalid Port", "Error", Icon::None, Buttons::Ok});
       return;
     }
-    chosen = index;
-    dialog.accept();
+    chosen_ = index;
+    accept();
   });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  return dialog.exec() == QDialog::Accepted ? chosen : -1;
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int SetupPortDialog::Choose() {
+  return exec() == QDialog::Accepted ? chosen_ : -1;
 }
 
 }  // namespace zq4
