@@ -62,6 +62,23 @@ open(sys.argv[1], "wb").write(bytes(b))
 PY
 }
 
+# make_template IMAGE OUT: a template holding IMAGE in the frame of a new file of the program, with
+# the image's sum and a record checksum that makes the whole record sum to zero.
+make_template() {
+  "$bin/zq4m-cli" new -o "$work/new.rdf"
+  /usr/bin/python3 - "$1" "$2" "$work/new.rdf" <<'PY'
+import sys
+img = open(sys.argv[1], "rb").read()
+rec = bytearray(open(sys.argv[3], "rb").read())
+rec[0:4] = b"TPL\0"
+rec[3060:3060 + 8122] = img
+rec[80] = sum(img) % 256
+for i in range(81, 100): rec[i] = 0
+rec[81] = (-sum(rec)) % 256
+open(sys.argv[2], "wb").write(bytes(rec))
+PY
+}
+
 # holds_dev PID: true while process PID has the simulator's device open (a device removed under
 # it shows as "DEV (deleted)").
 holds_dev() {

@@ -51,19 +51,7 @@ kill "$sim_pid" 2>/dev/null || true; wait_sim || true
 # A radio waiting in clone mode still takes a send after the test.
 start_sim receive --out "$work/sent.img" --fast
 "$bin/zq4m-cli" cable --port "$dev" > /dev/null || fail "cable before send"
-"$bin/zq4m-cli" new -o "$work/new.rdf"
-/usr/bin/python3 - "$work/radio.img" "$work/t.tpl" "$work/new.rdf" <<'PY'
-import sys
-img = open(sys.argv[1], "rb").read()
-rec = bytearray(open(sys.argv[3], "rb").read())
-rec[0:4] = b"TPL\0"
-rec[3060:3060 + 8122] = img
-rec[80] = sum(img) % 256
-rec[81] = 0
-for i in range(82, 100): rec[i] = 0
-rec[81] = (-sum(rec)) % 256
-open(sys.argv[2], "wb").write(bytes(rec))
-PY
+make_template "$work/radio.img" "$work/t.tpl"
 "$bin/zq4m-cli" send "$work/new.rdf" --template "$work/t.tpl" --port "$dev" 2> "$work/err" \
   || fail "send after the cable test: $(cat "$work/err")"
 wait_sim || fail "the radio did not complete the send after the cable test"

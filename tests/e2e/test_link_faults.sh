@@ -26,19 +26,7 @@ cmp <(image_of "$work/got.rdf") "$work/radio.img" || fail "image after retry dif
 # A radio that refuses the first block.
 start_sim receive --out "$work/sent.img" --fast --nak
 rc=0
-"$bin/zq4m-cli" new -o "$work/new.rdf"
-/usr/bin/python3 - "$work/radio.img" "$work/t.tpl" "$work/new.rdf" <<'PY'
-import sys
-img = open(sys.argv[1], "rb").read()
-rec = bytearray(open(sys.argv[3], "rb").read())
-rec[0:4] = b"TPL\0"
-rec[3060:3060 + 8122] = img
-rec[80] = sum(img) % 256
-rec[81] = 0
-for i in range(82, 100): rec[i] = 0
-rec[81] = (-sum(rec)) % 256
-open(sys.argv[2], "wb").write(bytes(rec))
-PY
+make_template "$work/radio.img" "$work/t.tpl"
 "$bin/zq4m-cli" send "$work/new.rdf" --template "$work/t.tpl" --port "$dev" 2> "$work/err" || rc=$?
 [ "$rc" -eq 1 ] || fail "nak: exit $rc"
 grep -qx "Communications Error: Acknowledge Error" "$work/err" || fail "nak: $(cat "$work/err")"

@@ -115,16 +115,7 @@ done
 
 # A send on Ctrl+C and SIGTERM: stopped as Cancel stops it (a send never sends the abort byte),
 # exit 1, the lock file gone, and the radio took no image.
-"$bin/zq4m-cli" new -o "$work/new.rdf"
-/usr/bin/python3 - "$work/radio.img" "$work/t.tpl" "$work/new.rdf" <<'PY'
-import sys
-img = open(sys.argv[1], "rb").read()
-rec = bytearray(open(sys.argv[3], "rb").read())
-rec[0:4] = b"TPL\0"; rec[3060:3060 + 8122] = img; rec[80] = sum(img) % 256
-for i in range(81, 100): rec[i] = 0
-rec[81] = (-sum(rec)) % 256
-open(sys.argv[2], "wb").write(bytes(rec))
-PY
+make_template "$work/radio.img" "$work/t.tpl"
 for signal in INT TERM; do
   start_sim receive --out "$work/sent.img"
   "$bin/zq4m-cli" send "$work/new.rdf" --template "$work/t.tpl" --port "$dev" 2> "$work/err" &

@@ -20,19 +20,7 @@ kill -0 "$app" 2>/dev/null || fail "the desktop program ended when the device hu
 kill "$app"; wait "$app" 2>/dev/null || true
 
 # A send whose radio vanishes: the lost-port message, not a time-out, and exit 1.
-"$bin/zq4m-cli" new -o "$work/new.rdf"
-/usr/bin/python3 - "$work/radio.img" "$work/t.tpl" "$work/new.rdf" <<'PY'
-import sys
-img = open(sys.argv[1], "rb").read()
-rec = bytearray(open(sys.argv[3], "rb").read())
-rec[0:4] = b"TPL\0"
-rec[3060:3060 + 8122] = img
-rec[80] = sum(img) % 256
-rec[81] = 0
-for i in range(82, 100): rec[i] = 0
-rec[81] = (-sum(rec)) % 256
-open(sys.argv[2], "wb").write(bytes(rec))
-PY
+make_template "$work/radio.img" "$work/t.tpl"
 # A radio that never answers the header (the send waits for it), and one in the middle of the
 # transfer.
 for when in unanswered answering; do
