@@ -17,10 +17,12 @@ if ! command -v wine >/dev/null; then
 fi
 "$top/scripts/build-windows.sh" "$out"
 export WINEDEBUG=-all
+# The server is started first so that it stays between the tests; one already running (another
+# check's) makes this one exit with status 2, and is used as it is.
+wineserver -p 30 2>/dev/null || true
 # The prefix is made once, before tests start side by side (a new prefix made by the first of
 # several parallel starts loses one of them to wine's own start-up).
 wineboot -i >/dev/null 2>&1 || true
-wineserver -p 30
 status=0
 ctest --test-dir "$out" -j "$(nproc)" --timeout 180 --output-on-failure >"$out/wine-tests.log" 2>&1 || status=1
 wineserver -k || true
