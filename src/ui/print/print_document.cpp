@@ -64,7 +64,7 @@ void PrintDocument(const EditedDocument& state, QWidget* owner) {
   printer.setCollateCopies(true);
   printer.setDocName(fileName);
   const QString pdf =
-      QDir(QString::fromStdString(App().doc.dataDir))
+      QDir(QString::fromStdString(state.doc.dataDir))
           .filePath(QFileInfo(fileName).completeBaseName() + QStringLiteral(".pdf"));
   WholeReportPrintDialog dialog(&printer, owner, QDir::toNativeSeparators(pdf));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
