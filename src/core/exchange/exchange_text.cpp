@@ -18,4 +18,14 @@ std::string ToneText(std::uint16_t tone) {
   return text;
 }
 
+void AppendQuoted(std::string& line, std::string_view text) {
+  line += '"';
+  for (char c : text) {
+    if (c == '"')
+      line += '"';
+    line += c;
+  }
+  line += '"';
+}
+
 }  // namespace zq4

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zq4 {
 
@@ -12,5 +13,8 @@ std::string MegahertzText(std::uint32_t f);
 
 // "%u.%01u" of tone / 10 and tone mod 10: a tone in 0.1 Hz units ("88.5").
 std::string ToneText(std::uint16_t tone);
+
+// Appends `text` to `line` between double quotes, a quote inside doubled.
+void AppendQuoted(std::string& line, std::string_view text);
 
 }  // namespace zq4

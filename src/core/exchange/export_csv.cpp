@@ -10,20 +10,6 @@
 
 namespace zq4 {
 
-namespace {
-
-void AppendQuoted(std::string& line, const std::string& text) {
-  line += '"';
-  for (char c : text) {
-    if (c == '"')
-      line += '"';
-    line += c;
-  }
-  line += '"';
-}
-
-}  // namespace
-
 std::string ExportCsvLine(const RadioDataFile& file, int n) {
   const std::size_t summary = SummaryOffset(file, n);
   const std::uint8_t flags = file.U8(summary);

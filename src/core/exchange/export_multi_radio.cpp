@@ -35,13 +35,7 @@ void AppendField(std::string& line, std::string_view text) {
     line += text;
     return;
   }
-  line += '"';
-  for (char c : text) {
-    if (c == '"')
-      line += '"';
-    line += c;
-  }
-  line += '"';
+  AppendQuoted(line, text);
 }
 
 }  // namespace
