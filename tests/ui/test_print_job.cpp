@@ -152,7 +152,7 @@ class TestPrintJob : public QObject {
     QVERIFY(seen.windowDisabled);
     QVERIFY(seen.dialogEnabled);
     QVERIFY(window.isEnabled());
-    QVERIFY(PrintingDialog() == nullptr);
+    QVERIFY(ShownPrintingDialog() == nullptr);
   }
 
   // Text starts half an inch from the left and top edges of the printable area.
@@ -231,7 +231,7 @@ class TestPrintJob : public QObject {
       QCOMPARE(pages[1], Trimmed(lines.mid(perPage, pages[1].size())));
     }
     QVERIFY(window.isEnabled());
-    QVERIFY(PrintingDialog() == nullptr);
+    QVERIFY(ShownPrintingDialog() == nullptr);
   }
 
   // A print system that can abandon the job is told to, and the document is not ended.
@@ -252,7 +252,7 @@ class TestPrintJob : public QObject {
     QCOMPARE(printer.engine.pages[0], lines.mid(0, perPage));
     QVERIFY(printer.engine.pages[1].size() < perPage);
     QVERIFY(window.isEnabled());
-    QVERIFY(PrintingDialog() == nullptr);
+    QVERIFY(ShownPrintingDialog() == nullptr);
   }
 
   // The title names the file as it was given, also outside Latin-1; channel names draw their
@@ -288,7 +288,7 @@ class TestPrintJob : public QObject {
              (std::vector<Message>{{"Printing Failed (3)", "ERROR", Icon::Stop, Buttons::Ok}}));
     QCOMPARE(printer.engine.pages, (QList<QStringList>{{"A", "B"}}));
     QVERIFY(window.isEnabled());
-    QVERIFY(PrintingDialog() == nullptr);
+    QVERIFY(ShownPrintingDialog() == nullptr);
   }
 
   // A page the print system will not start ends the job as a job that cannot be ended does.
@@ -306,7 +306,7 @@ class TestPrintJob : public QObject {
     QCOMPARE(printer.engine.pages, QList<QStringList>{lines.mid(0, perPage)});
     QCOMPARE(printer.engine.events, (QStringList{"begin", "abort refused", "end"}));
     QVERIFY(window.isEnabled());
-    QVERIFY(PrintingDialog() == nullptr);
+    QVERIFY(ShownPrintingDialog() == nullptr);
   }
 
   // The document cannot be started: the message, nothing drawn, everything released.
@@ -323,7 +323,7 @@ class TestPrintJob : public QObject {
              (std::vector<Message>{{"Printing Failed (2).", "ERROR", Icon::Stop, Buttons::Ok}}));
     QVERIFY(!QFile::exists(path));
     QVERIFY(window.isEnabled());
-    QVERIFY(PrintingDialog() == nullptr);
+    QVERIFY(ShownPrintingDialog() == nullptr);
   }
 };
 

@@ -29,7 +29,7 @@ inline constexpr int kSelectionList = 306;
 inline constexpr int kSelectAll = 307;
 inline constexpr int kUnselectAll = 308;
 
-// Merge ("DlgMergeMem").
+// Merge ("mergeDialog").
 inline constexpr int kRadioType = 401;
 inline constexpr int kAvailableMemories = 402;
 inline constexpr int kMergeSelected = 403;

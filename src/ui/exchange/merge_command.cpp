@@ -33,7 +33,7 @@ void RunMerge(ProgramState& state, QWidget* owner, int) {
 
   WorkingCopyCommand command;
   command.run = [&](RadioDataFile& workingCopy) {
-    return DlgProcMergeMem(owner, workingCopy, source, state.mergeOptions, state.nineKhzMode) == 0;
+    return MergeDialog(owner, workingCopy, source, state.mergeOptions, state.nineKhzMode).Run();
   };
   command.mode = CommitMode::Always;
   RunOnWorkingCopy(state, command);

@@ -1,7 +1,6 @@
 #include "ui/exchange/merge_dialog.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,136 +22,115 @@ namespace {
 
 namespace id = exchange_id;
 
-class MergeDialog : public QDialog {
- public:
-  MergeDialog(QWidget* owner, RadioDataFile& document, const MergeSource& source,
-              MergeOptions& options, bool nineKhzMode)
-      : QDialog(owner),
-        document_(document),
-        source_(source),
-        options_(options),
-        nineKhz_(nineKhzMode) {
-    setWindowTitle(tr("Merge Memories"));
-    auto* from = new QGroupBox(tr("Merge From"), this);
-    auto* radioType = new QLabel(tr("Radio Type: %1").arg(RadioToQString(source.radioName)), from);
-    SetControlId(radioType, id::kRadioType);
-    available_ = new QLabel(from);
-    SetControlId(available_, id::kAvailableMemories);
-    selected_ = new QLabel(from);
-    SetControlId(selected_, id::kMergeSelected);
-    key_ = new QLineEdit(RadioToQString(options.key), from);
-    key_->setMaxLength(31);
-    SetControlId(key_, id::kCommentKey);
-    useKey_ = new QCheckBox(tr("&Use Key"), from);
-    useKey_->setChecked(options.useKey);
-    SetControlId(useKey_, id::kUseKey);
-    hamOnly_ = new QCheckBox(tr("Only ham &frequencies"), from);
-    hamOnly_->setChecked(options.hamOnly);
-    SetControlId(hamOnly_, id::kHamOnly);
-    auto* fromLayout = new QFormLayout(from);
-    fromLayout->addRow(radioType);
-    fromLayout->addRow(tr("Available memories:"), available_);
-    fromLayout->addRow(tr("Selected:"), selected_);
-    fromLayout->addRow(tr("Comment &key"), key_);
-    fromLayout->addRow(useKey_);
-    fromLayout->addRow(hamOnly_);
-
-    auto* to = new QGroupBox(tr("Merge To"), this);
-    start_ = new QLineEdit(QString::number(FindLargestFreeRun(document)), to);
-    SetControlId(start_, id::kStartChannel);
-    group2_ = new QCheckBox(tr("Group &2"), to);
-    SetControlId(group2_, id::kGroup2);
-    overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), to);
-    overwrite_->setChecked(options.overwrite);
-    SetControlId(overwrite_, id::kMergeOverwrite);
-    auto* toLayout = new QFormLayout(to);
-    toLayout->addRow(tr("&Starting memory channel"), start_);
-    toLayout->addRow(group2_);
-    toLayout->addRow(overwrite_);
-
-    connect(key_, &QLineEdit::textChanged, this, [this](const QString& text) {
-      options_.key = QStringToRadio(text).substr(0, 30);
-      if (useKey_->isChecked())
-        Recount();
-    });
-    connect(useKey_, &QCheckBox::clicked, this, [this](bool on) {
-      options_.useKey = on;
-      Recount();
-    });
-    connect(hamOnly_, &QCheckBox::clicked, this, [this](bool on) {
-      options_.hamOnly = on;
-      Recount();
-    });
-    connect(group2_, &QCheckBox::clicked, this, [this] {
-      Recount();
-      if (!overwrite_->isChecked())
-        start_->setText(QString::number(FindLargestFreeRun(document_)));
-    });
-
-    auto* box = OkCancelHelpButtons(
-        this, [this] { Ok(); }, kHelpMerge);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(from);
-    layout->addWidget(to);
-    layout->addWidget(box);
-    Recount();
-  }
-
-  bool Merged() const { return merged_; }
-
- private:
-  void Recount() {
-    MergeCounts counts = CountMergeSelection(source_, options_, document_, nineKhz_);
-    available_->setText(QString::number(counts.available));
-    selected_->setText(QString::number(counts.selected));
-  }
-
-  void Ok() {
-    MergeOptions use = options_;
-    use.overwrite = overwrite_->isChecked();
-    MergeOkResult result = MergeOk(document_, source_, use, start_->text().toStdString(), nineKhz_);
-    // The overwrite choice is kept once the start and the selection have passed.
-    if (result.end == MergeEnd::Merged || (result.end == MergeEnd::StayOpen && !result.focusStart))
-      options_.overwrite = use.overwrite;
-    ShowMessages(this, result.messages);
-    switch (result.end) {
-      case MergeEnd::StayOpen:
-        if (result.focusStart)
-          start_->setFocus();
-        break;
-      case MergeEnd::NothingChanged:
-        reject();
-        break;
-      case MergeEnd::Merged:
-        merged_ = true;
-        accept();
-        break;
-    }
-  }
-
-  RadioDataFile& document_;
-  const MergeSource& source_;
-  MergeOptions& options_;
-  bool nineKhz_;
-  bool merged_ = false;
-  QLabel* available_;
-  QLabel* selected_;
-  QLineEdit* key_;
-  QCheckBox* useKey_;
-  QCheckBox* hamOnly_;
-  QLineEdit* start_;
-  QCheckBox* group2_;
-  QCheckBox* overwrite_;
-};
-
 }  // namespace
 
-int DlgProcMergeMem(QWidget* owner, RadioDataFile& document, const MergeSource& source,
-                    MergeOptions& options, bool nineKhzMode) {
-  MergeDialog dialog(owner, document, source, options, nineKhzMode);
-  dialog.exec();
-  return dialog.Merged() ? 0 : -1;
+MergeDialog::MergeDialog(QWidget* owner, RadioDataFile& document, const MergeSource& source,
+                         MergeOptions& options, bool nineKhzMode)
+    : QDialog(owner),
+      document_(document),
+      source_(source),
+      options_(options),
+      nineKhz_(nineKhzMode) {
+  setObjectName(QStringLiteral("mergeDialog"));
+  setWindowTitle(tr("Merge Memories"));
+  auto* from = new QGroupBox(tr("Merge From"), this);
+  auto* radioType = new QLabel(tr("Radio Type: %1").arg(RadioToQString(source.radioName)), from);
+  SetControlId(radioType, id::kRadioType);
+  available_ = new QLabel(from);
+  SetControlId(available_, id::kAvailableMemories);
+  selected_ = new QLabel(from);
+  SetControlId(selected_, id::kMergeSelected);
+  key_ = new QLineEdit(RadioToQString(options.key), from);
+  key_->setMaxLength(31);
+  SetControlId(key_, id::kCommentKey);
+  useKey_ = new QCheckBox(tr("&Use Key"), from);
+  useKey_->setChecked(options.useKey);
+  SetControlId(useKey_, id::kUseKey);
+  hamOnly_ = new QCheckBox(tr("Only ham &frequencies"), from);
+  hamOnly_->setChecked(options.hamOnly);
+  SetControlId(hamOnly_, id::kHamOnly);
+  auto* fromLayout = new QFormLayout(from);
+  fromLayout->addRow(radioType);
+  fromLayout->addRow(tr("Available memories:"), available_);
+  fromLayout->addRow(tr("Selected:"), selected_);
+  fromLayout->addRow(tr("Comment &key"), key_);
+  fromLayout->addRow(useKey_);
+  fromLayout->addRow(hamOnly_);
+
+  auto* to = new QGroupBox(tr("Merge To"), this);
+  start_ = new QLineEdit(QString::number(FindLargestFreeRun(document)), to);
+  SetControlId(start_, id::kStartChannel);
+  group2_ = new QCheckBox(tr("Group &2"), to);
+  SetControlId(group2_, id::kGroup2);
+  overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), to);
+  overwrite_->setChecked(options.overwrite);
+  SetControlId(overwrite_, id::kMergeOverwrite);
+  auto* toLayout = new QFormLayout(to);
+  toLayout->addRow(tr("&Starting memory channel"), start_);
+  toLayout->addRow(group2_);
+  toLayout->addRow(overwrite_);
+
+  connect(key_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    options_.key = QStringToRadio(text).substr(0, 30);
+    if (useKey_->isChecked())
+      Recount();
+  });
+  connect(useKey_, &QCheckBox::clicked, this, [this](bool on) {
+    options_.useKey = on;
+    Recount();
+  });
+  connect(hamOnly_, &QCheckBox::clicked, this, [this](bool on) {
+    options_.hamOnly = on;
+    Recount();
+  });
+  connect(group2_, &QCheckBox::clicked, this, [this] {
+    Recount();
+    if (!overwrite_->isChecked())
+      start_->setText(QString::number(FindLargestFreeRun(document_)));
+  });
+
+  auto* box = OkCancelHelpButtons(
+      this, [this] { Ok(); }, kHelpMerge);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(from);
+  layout->addWidget(to);
+  layout->addWidget(box);
+  Recount();
+}
+
+bool MergeDialog::Run() {
+  exec();
+  return merged_;
+}
+
+void MergeDialog::Recount() {
+  MergeCounts counts = CountMergeSelection(source_, options_, document_, nineKhz_);
+  available_->setText(QString::number(counts.available));
+  selected_->setText(QString::number(counts.selected));
+}
+
+void MergeDialog::Ok() {
+  MergeOptions use = options_;
+  use.overwrite = overwrite_->isChecked();
+  MergeOkResult result = MergeOk(document_, source_, use, start_->text().toStdString(), nineKhz_);
+  // The overwrite choice is kept once the start and the selection have passed.
+  if (result.end == MergeEnd::Merged || (result.end == MergeEnd::StayOpen && !result.focusStart))
+    options_.overwrite = use.overwrite;
+  ShowMessages(this, result.messages);
+  switch (result.end) {
+    case MergeEnd::StayOpen:
+      if (result.focusStart)
+        start_->setFocus();
+      break;
+    case MergeEnd::NothingChanged:
+      reject();
+      break;
+    case MergeEnd::Merged:
+      merged_ = true;
+      accept();
+      break;
+  }
 }
 
 }  // namespace zq4

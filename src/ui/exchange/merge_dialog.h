@@ -1,18 +1,44 @@
-// The "Merge Memories" dialog ("DlgMergeMem"): which channels of the other file qualify, where
-// they go, and the merge on OK.
+// The "Merge Memories" dialog (object name "mergeDialog"): which channels of the other file
+// qualify, where they go, and the merge on OK.
 #pragma once
+
+#include <QDialog>
 
 #include "core/exchange/merge.h"
 #include "core/program/program_state.h"
 
-class QWidget;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
 
 namespace zq4 {
 
-// Runs the dialog over `document` with the choices kept in `options` for the run. 0 when the
-// channels were merged (the caller marks the document changed), -1 when nothing changed (Cancel,
-// or nothing selected after its message).
-int DlgProcMergeMem(QWidget* owner, RadioDataFile& document, const MergeSource& source,
-                    MergeOptions& options, bool nineKhzMode);
+class MergeDialog : public QDialog {
+ public:
+  // The dialog over `document` with the choices kept in `options` for the run.
+  MergeDialog(QWidget* owner, RadioDataFile& document, const MergeSource& source,
+              MergeOptions& options, bool nineKhzMode);
+  // Shows it: true when the channels were merged (the caller marks the document changed), false
+  // when nothing changed (Cancel, or nothing selected after its message).
+  bool Run();
+
+ private:
+  void Recount();
+  void Ok();
+
+  RadioDataFile& document_;
+  const MergeSource& source_;
+  MergeOptions& options_;
+  bool nineKhz_;
+  bool merged_ = false;
+  QLabel* available_;
+  QLabel* selected_;
+  QLineEdit* key_;
+  QCheckBox* useKey_;
+  QCheckBox* hamOnly_;
+  QLineEdit* start_;
+  QCheckBox* group2_;
+  QCheckBox* overwrite_;
+};
 
 }  // namespace zq4

@@ -49,7 +49,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
   QPointer<QWidget> window = owner != nullptr ? owner->window() : nullptr;
   if (window)
     window->setEnabled(false);
-  QPointer<QDialog> dialog = DlgProcPrinting(window, fileName, &cancelled);
+  QPointer<PrintingDialog> dialog = PrintingDialog::Open(window, fileName, &cancelled);
   QCoreApplication::processEvents();
 
   if (!printer.isValid()) {
@@ -75,14 +75,14 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
 
     for (int copy = 1; copy <= copies && !cancelled; ++copy) {
       if (copies > 1 && dialog)
-        ShowPrintingCopy(dialog, copy, copies);
+        dialog->SetCopy(copy, copies);
       int page = 1;
       bool pageOpen = false;
       int offset = 0;
       for (const std::string& line : ReportUtf8Lines(report)) {
         if (!pageOpen) {
           if (dialog)
-            ShowPrintingPage(dialog, page);
+            dialog->SetPage(page);
           ++page;
           if (!firstPageOfJob && !printer.newPage()) {
             pageFailed = cancelled = true;
@@ -118,7 +118,7 @@ void PrintReport(QWidget* owner, QPrinter& printer, const ReportText& report,
   if (window)
     window->setEnabled(true);
   if (dialog)
-    EndPrintingDialog(dialog);
+    delete dialog;
 }
 
 }  // namespace zq4

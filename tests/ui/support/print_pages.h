@@ -122,9 +122,9 @@ struct Seen {
   QString fileLine;
 };
 
-inline QDialog* PrintingDialog() {
+inline QDialog* ShownPrintingDialog() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == "DlgPrinting" && w->isVisible())
+    if (w->objectName() == "printingDialog" && w->isVisible())
       return qobject_cast<QDialog*>(w);
   }
   return nullptr;
@@ -137,7 +137,7 @@ inline QTimer* Watch(QWidget* window, Seen& seen, QString cancelAtPage = {},
   auto* timer = new QTimer(window);
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, [=, &seen] {
-    QDialog* d = PrintingDialog();
+    QDialog* d = ShownPrintingDialog();
     if (d == nullptr)
       return;
     QString page = d->findChild<QLabel*>("page")->text();
