@@ -49,7 +49,7 @@ class TestAutodialDialog : public QObject {
     SetMemory(f, 3, {5, 5, 5, 1, 2, 3, 4, 5});
     f.Img(7444) = 0xFE;
     RadioDataFile want = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcAutoDial, f.session, [](QWidget* d) {
+    int result = test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Memory(d, 1)->text(), QString("555-1234"));
       QCOMPARE(Memory(d, 2)->text(), QString("1-800-555-1234"));
       QCOMPARE(Memory(d, 3)->text(), QString("55512345"));
@@ -73,7 +73,7 @@ class TestAutodialDialog : public QObject {
     f.state->autodialSymbols = false;
     SetMemory(f, 1, {14, 1, 15});
     RadioDataFile before = f.state->workingCopy;
-    test::RunEditor(DlgProcAutoDial, f.session, [](QWidget* d) {
+    test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       QVERIFY(!Check(d, 101)->isChecked());
       QCOMPARE(Memory(d, 1)->text(), QString("E1F"));
       Check(d, 101)->click();
@@ -82,7 +82,7 @@ class TestAutodialDialog : public QObject {
     });
     QVERIFY(f.state->autodialSymbols);
     QVERIFY(f.state->workingCopy == before);
-    test::RunEditor(DlgProcAutoDial, f.session, [](QWidget* d) {
+    test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       QVERIFY(Check(d, 101)->isChecked());
       QCOMPARE(Memory(d, 1)->text(), QString("*1#"));
       test::ClickControl(d, 2);
@@ -106,7 +106,7 @@ class TestAutodialDialog : public QObject {
     test::EditorFixture f;
     RadioDataFile want = f.state->workingCopy;
     bool focused = false;
-    int result = test::RunEditor(DlgProcAutoDial, f.session, [&](QWidget* d) {
+    int result = test::RunEditor<AutodialDialog>(f.session, [&](QWidget* d) {
       Type(Memory(d, 1), "12");
       Memory(d, 5)->clear();
       Type(Memory(d, 5), typed);  // typed key by key, as far as the field takes it
@@ -132,7 +132,7 @@ class TestAutodialDialog : public QObject {
   void cancelAfterARefusedOkStoresNothing() {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcAutoDial, f.session, [](QWidget* d) {
+    int result = test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       Type(Memory(d, 1), "12");
       Type(Memory(d, 2), "x");
       test::ClickControl(d, 1);
@@ -157,7 +157,7 @@ class TestAutodialDialog : public QObject {
     DefaultsBuffer want = f.state->defaults;
     for (int i = 0; i < 16; ++i) want[634 + 32 + i] = i < 2 ? 0x0A + i : 0xFF;
     want[796] = 0x00;
-    test::RunEditor(DlgProcAutoDial, f.session, [](QWidget* d) {
+    test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       test::ClickControl(d, 102);
       QVERIFY(!Button(d, 102)->isEnabled() && !Button(d, 103)->isEnabled());
       QCOMPARE(Memory(d, 2)->text(), QString("9"));

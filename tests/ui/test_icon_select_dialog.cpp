@@ -36,7 +36,7 @@ class TestIconSelectDialog : public QObject {
     f.Img(7167) = 0;
     RadioDataFile want = f.state->workingCopy;
     want.Img(7166) = 0;  // no picture is 27: the column stays at its first and stores 0
-    test::RunEditor(DlgProcIconSelect, f.session, [](QWidget* d) {
+    test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Top(Column(d, 0)), 26);
       QCOMPARE(Column(d, 0)->currentRow(), 26);
       QCOMPARE(Top(Column(d, 1)), 0);
@@ -53,7 +53,7 @@ class TestIconSelectDialog : public QObject {
     RadioDataFile want = f.state->workingCopy;
     want.Img(7165) = 4;
     want.Img(7179) = 20;
-    int result = test::RunEditor(DlgProcIconSelect, f.session, [](QWidget* d) {
+    int result = test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       QListWidget* first = Column(d, 0);
       int selected = first->currentRow();
       first->verticalScrollBar()->setValue(4);
@@ -69,7 +69,7 @@ class TestIconSelectDialog : public QObject {
   void cancelStoresNothing() {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcIconSelect, f.session, [](QWidget* d) {
+    int result = test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       Column(d, 3)->verticalScrollBar()->setValue(10);
       test::ClickControl(d, 2);
     });
@@ -84,7 +84,7 @@ class TestIconSelectDialog : public QObject {
     RadioDataFile imageBefore = f.state->workingCopy;
     DefaultsBuffer want = f.state->defaults;
     want[607 + 2] = 7;
-    test::RunEditor(DlgProcIconSelect, f.session, [](QWidget* d) {
+    test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Top(Column(d, 0)), 26);
       QCOMPARE(Top(Column(d, 14)), 12);
       QVERIFY(!Button(d, 315)->isEnabled() && !Button(d, 316)->isEnabled());
@@ -106,7 +106,7 @@ class TestIconSelectDialog : public QObject {
     f.state->defaults[607 + 5] = 19;
     RadioDataFile want = f.state->workingCopy;
     for (int i = 0; i < 15; ++i) want.Img(7165 + i) = f.state->defaults[607 + i];
-    test::RunEditor(DlgProcIconSelect, f.session, [](QWidget* d) {
+    test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       Column(d, 5)->verticalScrollBar()->setValue(2);
       test::ClickControl(d, 315);
       QCOMPARE(Top(Column(d, 5)), 19);

@@ -52,7 +52,7 @@ class TestProxDialog : public QObject {
     QFETCH(QString, shown);
     QFETCH(int, beeps);
     test::EditorFixture f;
-    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+    test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
       QLineEdit* e = Edit(d, 102);
       e->setFocus();
       QTest::keyClicks(e, typed);
@@ -62,7 +62,7 @@ class TestProxDialog : public QObject {
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(test::Beeps(), beeps);
     QString again;
-    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+    test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
       again = Edit(d, 102)->text();
       test::ClickControl(d, 2);
     });
@@ -89,7 +89,7 @@ class TestProxDialog : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
     test::EditorFixture f;
-    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+    test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
       QLineEdit* e = Edit(d, 102);
       e->setFocus();
       e->setText(before);
@@ -109,7 +109,7 @@ class TestProxDialog : public QObject {
     f.Img(7147) = 0;
     f.Img(7446) = 0xF7;
     RadioDataFile want = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+    int result = test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Edit(d, 102)->text(), QString("123456789A"));
       Check(d, 101)->click();
       Edit(d, 102)->selectAll();
@@ -135,7 +135,7 @@ class TestProxDialog : public QObject {
     RadioDataFile want = f.state->workingCopy;
     want.Img(7149) = 36;  // shown as a blank, stored as the blank's code
     want.Img(7151) = 0xFF;
-    test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+    test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Edit(d, 102)->text(), QString("A "));
       for (int id : {107, 108, 109}) QVERIFY(!Check(d, id)->isChecked());
       test::ClickControl(d, 1);
@@ -146,7 +146,7 @@ class TestProxDialog : public QObject {
   void cancelStoresNothing() {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+    int result = test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
       Check(d, 101)->click();
       QTest::keyClicks(Edit(d, 102), "abc");
       test::ClickControl(d, 2);
@@ -168,7 +168,7 @@ class TestProxDialog : public QObject {
     want[589] = 0;
     want[590] = 35, want[591] = 0xFF;
     want[798] = 0x00;
-    test::RunEditor(DlgProcPROX, f.session, [&](QWidget* d) {
+    test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
       auto* use = qobject_cast<QPushButton*>(FindControl(d, 110));
       auto* save = qobject_cast<QPushButton*>(FindControl(d, 111));
       QVERIFY(use->isEnabled() && save->isEnabled());
@@ -199,7 +199,7 @@ class TestProxDialog : public QObject {
     test::EditorFixture f;
     f.Img(7145) = 9;
     f.state->defaults[587] = 2;
-    test::RunEditor(DlgProcPROX, f.session, [](QWidget* d) {
+    test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
       Check(d, 101)->click();
       test::ClickControl(d, 111);
       test::ClickControl(d, 2);

@@ -52,7 +52,7 @@ class TestSettingDialog : public QObject {
   void okWithoutChangesStoresTheSameImage() {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    int result = test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       QVERIFY(Button(d, 110)->isEnabled());
       QVERIFY(Button(d, 111)->isEnabled());
       test::ClickControl(d, 1);
@@ -67,7 +67,7 @@ class TestSettingDialog : public QObject {
     test::EditorFixture f;
     f.Img(7445) = 0x00;
     RadioDataFile want = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    int result = test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       Choose(d, 101, 15);
       Choose(d, 102, 3);
       Choose(d, 107, 0);    // "1" is stored as 6
@@ -105,7 +105,7 @@ class TestSettingDialog : public QObject {
     f.state->document = f.state->workingCopy;
     RadioDataFile want = f.state->workingCopy;
     want.Img(7183) = 1;
-    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       QVERIFY(Edit(d, 104)->isEnabled());
       QCOMPARE(Edit(d, 104)->text(), QString("HELLO"));
       Choose(d, 103, 1);
@@ -118,7 +118,7 @@ class TestSettingDialog : public QObject {
   void symbolTextTakesOnlyRadioCharacters() {
     test::EditorFixture f;
     f.Img(7183) = 6;
-    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       Edit(d, 104)->selectAll();
       TypeKeys(Edit(d, 104), QString::fromUtf8("H\u20ACI\u00C4"));
       QCOMPARE(Edit(d, 104)->text(), QString::fromUtf8("HI\u00C4"));
@@ -135,7 +135,7 @@ class TestSettingDialog : public QObject {
     f.Img(7442) = 16;  // squelch past the last entry
     RadioDataFile want = f.state->workingCopy;
     want.Img(7442) = 255;  // no selection
-    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Combo(d, 107)->currentIndex(), -1);
       QCOMPARE(Combo(d, 101)->currentIndex(), -1);
       test::ClickControl(d, 1);
@@ -146,7 +146,7 @@ class TestSettingDialog : public QObject {
   void cancelStoresNothing() {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
-    int result = test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    int result = test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       Choose(d, 101, 9);
       Type(d, 105, "123");
       test::ClickControl(d, 2);
@@ -169,7 +169,7 @@ class TestSettingDialog : public QObject {
     want.Img(7164) = 6;
     want.Img(7445) = 0x00;  // only bit 6 follows the defaults
     const int smeterDefault = f.state->defaults[795];
-    test::RunEditor(DlgProcSetting, f.session, [&](QWidget* d) {
+    test::RunEditor<SettingDialog>(f.session, [&](QWidget* d) {
       Choose(d, 102, 2);  // a change enables the defaults buttons
       QVERIFY(Button(d, 110)->isEnabled());
       QVERIFY(Button(d, 111)->isEnabled());
@@ -194,7 +194,7 @@ class TestSettingDialog : public QObject {
     want[576] = 6 + 2;
     want[580] = 0, want[581] = 77;
     want[797] = static_cast<std::uint8_t>(want[797] | 0x40);
-    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       Choose(d, 101, 7);
       Choose(d, 107, 2);
       Type(d, 106, "77");
@@ -217,7 +217,7 @@ class TestSettingDialog : public QObject {
     f.state->defaults[625] = 6;
     f.state->defaults[626] = 'Z';
     f.state->defaults[627] = 0;
-    test::RunEditor(DlgProcSetting, f.session, [](QWidget* d) {
+    test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Combo(d, 101)->currentIndex(), 12);
       QCOMPARE(Edit(d, 104)->text(), QString("Z"));
       QVERIFY(Edit(d, 104)->isEnabled());

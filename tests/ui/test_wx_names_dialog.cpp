@@ -47,7 +47,7 @@ class TestWxNamesDialog : public QObject {
   // dropped.
   void pastedNameIsFilteredBeforeItIsCut() {
     test::EditorFixture f;
-    int result = test::RunEditor(DlgProcWxNames, f.session, [](QWidget* d) {
+    int result = test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       Name(d, 1)->setFocus();
       QGuiApplication::clipboard()->setText(
           QString::fromUtf8("A\u4E2DB\u4E2DC\u4E2DD\u4E2DE\u4E2DF\u4E2DG\u4E2DH\u4E2DI"));
@@ -67,7 +67,7 @@ class TestWxNamesDialog : public QObject {
     SetName(f, 3,
             "\x9A"
             "COLD   ");
-    int result = test::RunEditor(DlgProcWxNames, f.session, [](QWidget* d) {
+    int result = test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Name(d, 1)->text(), QString("NOAA 1"));
       QCOMPARE(Name(d, 2)->text(), QString("AB"));
       QCOMPARE(Name(d, 3)->text(), QString(QChar(0x9A + 0xE000)) + "COLD");
@@ -113,7 +113,7 @@ class TestWxNamesDialog : public QObject {
     QFETCH(QByteArray, stored);
     QFETCH(int, beeps);
     test::EditorFixture f;
-    test::RunEditor(DlgProcWxNames, f.session, [&](QWidget* d) {
+    test::RunEditor<WxNamesDialog>(f.session, [&](QWidget* d) {
       QLineEdit* e = Name(d, 6);
       e->setFocus();
       TypeKeys(e, typed);
@@ -131,14 +131,13 @@ class TestWxNamesDialog : public QObject {
     SetName(f, 7, "  MID   ");
     RadioDataFile before = f.state->workingCopy;
     QCOMPARE(
-        test::RunEditor(DlgProcWxNames, f.session, [](QWidget* d) { test::ClickControl(d, 1); }),
-        0);
+        test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) { test::ClickControl(d, 1); }), 0);
     QVERIFY(f.state->workingCopy == before);
-    QCOMPARE(test::RunEditor(DlgProcWxNames, f.session,
-                             [](QWidget* d) {
-                               QTest::keyClicks(Name(d, 7), "X");
-                               test::ClickControl(d, 2);
-                             }),
+    QCOMPARE(test::RunEditor<WxNamesDialog>(f.session,
+                                            [](QWidget* d) {
+                                              QTest::keyClicks(Name(d, 7), "X");
+                                              test::ClickControl(d, 2);
+                                            }),
              -1);
     QVERIFY(f.state->workingCopy == before);
   }
@@ -152,7 +151,7 @@ class TestWxNamesDialog : public QObject {
     DefaultsBuffer want = f.state->defaults;
     std::copy_n("WX 9    ", 8, want.begin() + 496 + 8 * 8);
     std::copy_n("        ", 8, want.begin() + 496);
-    test::RunEditor(DlgProcWxNames, f.session, [](QWidget* d) {
+    test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Name(d, 1)->text(), QString("NOAA 1"));
       QVERIFY(!Button(d, 111)->isEnabled() && !Button(d, 112)->isEnabled());
       Name(d, 1)->clear();
@@ -174,7 +173,7 @@ class TestWxNamesDialog : public QObject {
     f.state->defaultsPath = f.folder.filePath("gone/zq4.def").toStdString();  // no such folder
     std::vector<Message> shown;
     bool enabledAfter = false;
-    test::RunEditor(DlgProcWxNames, f.session, [&](QWidget* d) {
+    test::RunEditor<WxNamesDialog>(f.session, [&](QWidget* d) {
       QTest::keyClicks(Name(d, 3), "WX 3");
       test::ClickControl(d, 112);
       shown = test::Messages();
@@ -191,7 +190,7 @@ class TestWxNamesDialog : public QObject {
   void useDefaultsThenOkStoresTheDefaultNames() {
     test::EditorFixture f;
     std::copy_n("STORM   ", 8, f.state->defaults.begin() + 496 + 8 * 9);
-    test::RunEditor(DlgProcWxNames, f.session, [](QWidget* d) {
+    test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       QTest::keyClicks(Name(d, 10), "X");
       test::ClickControl(d, 111);
       QCOMPARE(Name(d, 10)->text(), QString("STORM"));

@@ -51,10 +51,10 @@ struct EditorFixture {
 
 // Runs a modal editor with `act` done on it once it is shown; `act` ends it (OK or Cancel). A
 // check that fails inside `act` closes the editor, so the test fails instead of hanging.
-inline int RunEditor(int (*dialog)(QWidget*, EditorSession&), EditorSession& session,
-                     std::function<void(QWidget*)> act) {
+template <class Dialog>
+int RunEditor(EditorSession& session, std::function<void(QWidget*)> act) {
   OnDialog(std::move(act));
-  return dialog(nullptr, session);
+  return Dialog(nullptr, session).Run();
 }
 
 }  // namespace zq4::test

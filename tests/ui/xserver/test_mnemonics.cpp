@@ -110,13 +110,13 @@ class TestMnemonics : public QObject {
     else if (which == "Send done")
       open = [&] { SendDoneDialog(app.window()).exec(); };
     else if (which == "Settings")
-      open = [&] { DlgProcSetting(app.window(), editors.session); };
+      open = [&] { SettingDialog(app.window(), editors.session).Run(); };
     else if (which == "PROX")
-      open = [&] { DlgProcPROX(app.window(), editors.session); };
+      open = [&] { ProxDialog(app.window(), editors.session).Run(); };
     else if (which == "Autodial")
-      open = [&] { DlgProcAutoDial(app.window(), editors.session); };
+      open = [&] { AutodialDialog(app.window(), editors.session).Run(); };
     else if (which == "WX Names")
-      open = [&] { DlgProcWxNames(app.window(), editors.session); };
+      open = [&] { WxNamesDialog(app.window(), editors.session).Run(); };
     else if (which == "Memory list")
       open = [&] { RunCommand(110, app.window()); };
     else if (which == "Channel editor")

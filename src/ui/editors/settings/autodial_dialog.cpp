@@ -14,64 +14,50 @@
 
 namespace zq4 {
 
-namespace {
+AutodialDialog::AutodialDialog(QWidget* owner, EditorSession& session)
+    : EditorDialog(owner, AutodialTables(), session, kHelpAutodial, autodial::kUseDefaults,
+                   autodial::kSaveDefaults) {
+  setObjectName(QStringLiteral("autodialDialog"));
+  using namespace autodial;
+  setWindowTitle(tr("Autodial"));
 
-class AutodialDialog : public EditorDialog {
- public:
-  AutodialDialog(QWidget* owner, EditorSession& session)
-      : EditorDialog(owner, AutodialTables(), session, kHelpAutodial, autodial::kUseDefaults,
-                     autodial::kSaveDefaults) {
-    using namespace autodial;
-    setWindowTitle(tr("Autodial"));
-
-    auto* hint = new QLabel(tr("Up to 16 digits each: 0-9, A-D, * and #.\n"
-                               "Blanks and dashes may be typed; they are not stored."),
-                            this);
-    auto* form = new QFormLayout;
-    for (int i = 0; i < 9; ++i) {
-      auto* edit = new QLineEdit(this);
-      edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(18, QChar('8'))));
-      Bind(kFirstMemory + i, edit);
-      edits_.push_back(edit);
-      form->addRow(tr("Memory &%1:").arg(i + 1), edit);
-    }
-    symbols_ = new QCheckBox(tr("Show digits E and F as &* and #"), this);
-    SetControlId(symbols_, kSymbols);
-    auto* active = new QCheckBox(tr("Autodial &on"), this);
-    Bind(kActive, active);
-    connect(symbols_, &QCheckBox::clicked, this, &AutodialDialog::SwitchDisplay);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(hint);
-    layout->addLayout(form);
-    layout->addWidget(symbols_);
-    layout->addWidget(active);
-    layout->addWidget(ButtonRow());
-
-    symbols_->setChecked(Session().state.autodialSymbols);
-    ShowOpeningValues();
+  auto* hint = new QLabel(tr("Up to 16 digits each: 0-9, A-D, * and #.\n"
+                             "Blanks and dashes may be typed; they are not stored."),
+                          this);
+  auto* form = new QFormLayout;
+  for (int i = 0; i < 9; ++i) {
+    auto* edit = new QLineEdit(this);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(18, QChar('8'))));
+    Bind(kFirstMemory + i, edit);
+    edits_.push_back(edit);
+    form->addRow(tr("Memory &%1:").arg(i + 1), edit);
   }
+  symbols_ = new QCheckBox(tr("Show digits E and F as &* and #"), this);
+  SetControlId(symbols_, kSymbols);
+  auto* active = new QCheckBox(tr("Autodial &on"), this);
+  Bind(kActive, active);
+  connect(symbols_, &QCheckBox::clicked, this, &AutodialDialog::SwitchDisplay);
 
- protected:
-  ShowOptions Options() const override { return {Session().state.autodialSymbols}; }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addLayout(form);
+  layout->addWidget(symbols_);
+  layout->addWidget(active);
+  layout->addWidget(ButtonRow());
 
- private:
-  // The switch holds for the rest of the run; the fields' texts follow it at once.
-  void SwitchDisplay(bool on) {
-    Session().state.autodialSymbols = on;
-    for (QLineEdit* edit : edits_)
-      edit->setText(RadioToQString(SwitchAutodialText(QStringToRadio(edit->text()), on)));
-  }
+  symbols_->setChecked(Session().state.autodialSymbols);
+  ShowOpeningValues();
+}
 
-  std::vector<QLineEdit*> edits_;
-  QCheckBox* symbols_ = nullptr;
-};
+ShowOptions AutodialDialog::Options() const {
+  return {Session().state.autodialSymbols};
+}
 
-}  // namespace
-
-int DlgProcAutoDial(QWidget* owner, EditorSession& session) {
-  AutodialDialog dialog(owner, session);
-  return dialog.Run();
+// The switch holds for the rest of the run; the fields' texts follow it at once.
+void AutodialDialog::SwitchDisplay(bool on) {
+  Session().state.autodialSymbols = on;
+  for (QLineEdit* edit : edits_)
+    edit->setText(RadioToQString(SwitchAutodialText(QStringToRadio(edit->text()), on)));
 }
 
 }  // namespace zq4

@@ -70,41 +70,34 @@ QListWidget* PictureColumn(QWidget* parent, int choice) {
   return list;
 }
 
-class IconSelectDialog : public EditorDialog {
- public:
-  IconSelectDialog(QWidget* owner, EditorSession& session)
-      : EditorDialog(owner, IconTables(), session, kHelpIconSelect, icons::kUseDefaults,
-                     icons::kSaveDefaults) {
-    setWindowTitle(tr("Icon Select"));
-    auto* hint =
-        new QLabel(tr("The radio offers these fifteen pictures when a channel icon is chosen.\n"
-                      "Scroll each column to the picture wanted: the picture shown is stored."),
-                   this);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    for (int i = 0; i < kIconChoiceCount; ++i) {
-      auto* label = new QLabel(tr("Icon %1").arg(i + 1), this);
-      label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-      QListWidget* column = PictureColumn(this, i + 1);
-      Bind(icons::kFirstColumn + i, column);
-      // Two rows: icons 1..8 above, 9..15 below.
-      int row = (i / 8) * 2, col = i % 8;
-      grid->addWidget(label, row, col);
-      grid->addWidget(column, row + 1, col, Qt::AlignHCenter);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(hint);
-    layout->addLayout(grid);
-    layout->addWidget(ButtonRow());
-    ShowOpeningValues();
-  }
-};
-
 }  // namespace
 
-int DlgProcIconSelect(QWidget* owner, EditorSession& session) {
-  IconSelectDialog dialog(owner, session);
-  return dialog.Run();
+IconSelectDialog::IconSelectDialog(QWidget* owner, EditorSession& session)
+    : EditorDialog(owner, IconTables(), session, kHelpIconSelect, icons::kUseDefaults,
+                   icons::kSaveDefaults) {
+  setObjectName(QStringLiteral("iconSelectDialog"));
+  setWindowTitle(tr("Icon Select"));
+  auto* hint =
+      new QLabel(tr("The radio offers these fifteen pictures when a channel icon is chosen.\n"
+                    "Scroll each column to the picture wanted: the picture shown is stored."),
+                 this);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  for (int i = 0; i < kIconChoiceCount; ++i) {
+    auto* label = new QLabel(tr("Icon %1").arg(i + 1), this);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QListWidget* column = PictureColumn(this, i + 1);
+    Bind(icons::kFirstColumn + i, column);
+    // Two rows: icons 1..8 above, 9..15 below.
+    int row = (i / 8) * 2, col = i % 8;
+    grid->addWidget(label, row, col);
+    grid->addWidget(column, row + 1, col, Qt::AlignHCenter);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addLayout(grid);
+  layout->addWidget(ButtonRow());
+  ShowOpeningValues();
 }
 
 }  // namespace zq4

@@ -1,14 +1,15 @@
-// The Icon Select dialog: fifteen picture columns; each column's top visible picture is the
-// radio's icon of that choice.
+// The Icon Select dialog (object name "iconSelectDialog"): fifteen picture columns; each column's
+// top visible picture is the radio's icon of that choice.
 #pragma once
 
-class QWidget;
+#include "ui/editors/settings/editor_dialog.h"
 
 namespace zq4 {
 
-struct EditorSession;
-
-// Edits the WorkingCopy's icon choices; 0 for OK, -1 for Cancel.
-int DlgProcIconSelect(QWidget* owner, EditorSession& session);
+// Edits the WorkingCopy's icon choices; Run() gives 0 for OK, -1 for Cancel.
+class IconSelectDialog : public EditorDialog {
+ public:
+  IconSelectDialog(QWidget* owner, EditorSession& session);
+};
 
 }  // namespace zq4

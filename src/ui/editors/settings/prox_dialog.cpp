@@ -33,62 +33,55 @@ class ProxIdValidator : public FilteringValidator {
   }
 };
 
-class ProxDialog : public EditorDialog {
- public:
-  ProxDialog(QWidget* owner, EditorSession& session)
-      : EditorDialog(owner, ProxTables(), session, kHelpProx, prox::kUseDefaults,
-                     prox::kSaveDefaults) {
-    using namespace prox;
-    setWindowTitle(tr("PROX Range Check"));
-
-    auto* enabled = new QCheckBox(tr("&Range check on"), this);
-    Bind(kEnabled, enabled);
-
-    auto* identifier = new QLineEdit(this);
-    UseRadioFont(identifier);
-    SetFilteringValidator(identifier, new ProxIdValidator(identifier));
-    identifier->setToolTip(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"));
-    Bind(kIdentifier, identifier);
-    auto* form = new QFormLayout;
-    form->addRow(tr("&Identifier:"), identifier);
-    auto* hint = new QLabel(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"), this);
-    hint->setEnabled(false);  // shown in the muted colour of a hint
-    form->addRow(QString(), hint);
-
-    auto* range = new QGroupBox(tr("Check range"), this);
-    auto* rangeRow = new QHBoxLayout(range);
-    const char* rangeNames[] = {QT_TR_NOOP("&Short"), QT_TR_NOOP("&Medium"), QT_TR_NOOP("&Long")};
-    for (int i = 0; i < 3; ++i) {
-      auto* b = new QRadioButton(tr(rangeNames[i]), range);
-      Bind(kLevel1 + i, b);
-      rangeRow->addWidget(b);
-    }
-
-    auto* role = new QGroupBox(tr("This radio"), this);
-    auto* roleRow = new QHBoxLayout(role);
-    auto* calling = new QRadioButton(tr("&Calls the other radio"), role);
-    auto* answering = new QRadioButton(tr("&Answers the other radio"), role);
-    Bind(kCalling, calling);
-    Bind(kAnswering, answering);
-    roleRow->addWidget(calling);
-    roleRow->addWidget(answering);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(enabled);
-    layout->addLayout(form);
-    layout->addWidget(range);
-    layout->addWidget(role);
-    layout->addWidget(ButtonRow());
-
-    ShowOpeningValues();
-  }
-};
-
 }  // namespace
 
-int DlgProcPROX(QWidget* owner, EditorSession& session) {
-  ProxDialog dialog(owner, session);
-  return dialog.Run();
+ProxDialog::ProxDialog(QWidget* owner, EditorSession& session)
+    : EditorDialog(owner, ProxTables(), session, kHelpProx, prox::kUseDefaults,
+                   prox::kSaveDefaults) {
+  setObjectName(QStringLiteral("proxDialog"));
+  using namespace prox;
+  setWindowTitle(tr("PROX Range Check"));
+
+  auto* enabled = new QCheckBox(tr("&Range check on"), this);
+  Bind(kEnabled, enabled);
+
+  auto* identifier = new QLineEdit(this);
+  UseRadioFont(identifier);
+  SetFilteringValidator(identifier, new ProxIdValidator(identifier));
+  identifier->setToolTip(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"));
+  Bind(kIdentifier, identifier);
+  auto* form = new QFormLayout;
+  form->addRow(tr("&Identifier:"), identifier);
+  auto* hint = new QLabel(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"), this);
+  hint->setEnabled(false);  // shown in the muted colour of a hint
+  form->addRow(QString(), hint);
+
+  auto* range = new QGroupBox(tr("Check range"), this);
+  auto* rangeRow = new QHBoxLayout(range);
+  const char* rangeNames[] = {QT_TR_NOOP("&Short"), QT_TR_NOOP("&Medium"), QT_TR_NOOP("&Long")};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QRadioButton(tr(rangeNames[i]), range);
+    Bind(kLevel1 + i, b);
+    rangeRow->addWidget(b);
+  }
+
+  auto* role = new QGroupBox(tr("This radio"), this);
+  auto* roleRow = new QHBoxLayout(role);
+  auto* calling = new QRadioButton(tr("&Calls the other radio"), role);
+  auto* answering = new QRadioButton(tr("&Answers the other radio"), role);
+  Bind(kCalling, calling);
+  Bind(kAnswering, answering);
+  roleRow->addWidget(calling);
+  roleRow->addWidget(answering);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(enabled);
+  layout->addLayout(form);
+  layout->addWidget(range);
+  layout->addWidget(role);
+  layout->addWidget(ButtonRow());
+
+  ShowOpeningValues();
 }
 
 }  // namespace zq4

@@ -1,13 +1,15 @@
-// The PROX dialog: the paired-radio range check and the identifier the radio sends for it.
+// The PROX dialog (object name "proxDialog"): the paired-radio range check and the identifier the
+// radio sends for it.
 #pragma once
 
-class QWidget;
+#include "ui/editors/settings/editor_dialog.h"
 
 namespace zq4 {
 
-struct EditorSession;
-
-// Edits the WorkingCopy's PROX fields; 0 for OK, -1 for Cancel.
-int DlgProcPROX(QWidget* owner, EditorSession& session);
+// Edits the WorkingCopy's PROX fields; Run() gives 0 for OK, -1 for Cancel.
+class ProxDialog : public EditorDialog {
+ public:
+  ProxDialog(QWidget* owner, EditorSession& session);
+};
 
 }  // namespace zq4

@@ -16,112 +16,97 @@
 
 namespace zq4 {
 
-namespace {
+SettingDialog::SettingDialog(QWidget* owner, EditorSession& session)
+    : EditorDialog(owner, SettingTables(), session, kHelpSettings, setting::kUseDefaults,
+                   setting::kSaveDefaults) {
+  setObjectName(QStringLiteral("settingDialog"));
+  using namespace setting;
+  setWindowTitle(tr("Settings"));
 
-class SettingDialog : public EditorDialog {
- public:
-  SettingDialog(QWidget* owner, EditorSession& session)
-      : EditorDialog(owner, SettingTables(), session, kHelpSettings, setting::kUseDefaults,
-                     setting::kSaveDefaults) {
-    using namespace setting;
-    setWindowTitle(tr("Settings"));
+  auto* squelch = new QGroupBox(tr("Receiver"), this);
+  auto* squelchForm = new QFormLayout(squelch);
+  squelchForm->addRow(tr("&Squelch level:"), List(kSquelch));
+  squelchForm->addRow(tr("S-&meter squelch:"), List(kSmeterSquelch));
+  squelchForm->addRow(tr("&Timer (hh:mm):"), List(kTimer));
 
-    auto* squelch = new QGroupBox(tr("Receiver"), this);
-    auto* squelchForm = new QFormLayout(squelch);
-    squelchForm->addRow(tr("&Squelch level:"), List(kSquelch));
-    squelchForm->addRow(tr("S-&meter squelch:"), List(kSmeterSquelch));
-    squelchForm->addRow(tr("&Timer (hh:mm):"), List(kTimer));
-
-    auto* display = new QGroupBox(tr("Display"), this);
-    auto* displayForm = new QFormLayout(display);
-    displayForm->addRow(tr("&Contrast:"), List(kContrast));
-    symbol_ = List(kSymbol);
-    UseRadioFont(symbol_);
-    QSize size = SymbolPicture(1).size();
-    if (size.isEmpty())
-      size = QSize(kSymbolSize, kSymbolSize);
-    symbol_->setIconSize(size);
-    symbol_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    for (int i = 0; i < symbol_->count(); ++i) {
-      // The entries carry the display font's symbol codes; the list shows their pictures only.
-      symbol_->setItemData(i, symbol_->itemText(i), Qt::UserRole);
-      symbol_->setItemIcon(i, SymbolPicture(i + 1));
-      symbol_->setItemText(i, QString());
-      symbol_->setItemData(i, i == kFreeTextSymbol ? tr("Own text") : tr("Symbol %1").arg(i + 1),
-                           Qt::ToolTipRole);
-    }
-    displayForm->addRow(tr("Power-on s&ymbol:"), symbol_);
-    symbolText_ = Edit(kSymbolText);
-    UseRadioFont(symbolText_);
-    SetFilteringValidator(symbolText_, new RadioTextValidator(symbolText_));
-    symbolText_->setToolTip(tr("Shown at power-on when the last symbol (Chr) is chosen"));
-    displayForm->addRow(tr("Power-on te&xt:"), symbolText_);
-    connect(symbol_, &QComboBox::currentIndexChanged, this, [this] { AfterShow(); });
-
-    auto* sensors = new QGroupBox(tr("Sensors"), this);
-    auto* sensorForm = new QFormLayout(sensors);
-    sensorForm->addRow(tr("Sensor &display:"), List(kSensorDisplay));
-    sensorForm->addRow(tr("&Altimeter offset:"), Edit(kAltimeterOffset));
-    sensorForm->addRow(tr("&Barometer offset:"), Edit(kBarometerOffset));
-    auto* units = new QWidget(sensors);
-    auto* unitsRow = new QHBoxLayout(units);
-    unitsRow->setContentsMargins(0, 0, 0, 0);
-    auto* metric = new QRadioButton(tr("M&etric"), units);
-    auto* imperial = new QRadioButton(tr("&Imperial"), units);
-    Bind(kMetric, metric);
-    Bind(kImperial, imperial);
-    unitsRow->addWidget(metric);
-    unitsRow->addWidget(imperial);
-    unitsRow->addStretch(1);
-    sensorForm->addRow(tr("U&nits:"), units);
-
-    auto* columns = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(squelch);
-    left->addWidget(display);
-    left->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(sensors);
-    right->addStretch(1);
-    columns->addLayout(left);
-    columns->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addWidget(ButtonRow());
-
-    ShowOpeningValues();
+  auto* display = new QGroupBox(tr("Display"), this);
+  auto* displayForm = new QFormLayout(display);
+  displayForm->addRow(tr("&Contrast:"), List(kContrast));
+  symbol_ = List(kSymbol);
+  UseRadioFont(symbol_);
+  QSize size = SymbolPicture(1).size();
+  if (size.isEmpty())
+    size = QSize(kSymbolSize, kSymbolSize);
+  symbol_->setIconSize(size);
+  symbol_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  for (int i = 0; i < symbol_->count(); ++i) {
+    // The entries carry the display font's symbol codes; the list shows their pictures only.
+    symbol_->setItemData(i, symbol_->itemText(i), Qt::UserRole);
+    symbol_->setItemIcon(i, SymbolPicture(i + 1));
+    symbol_->setItemText(i, QString());
+    symbol_->setItemData(i, i == kFreeTextSymbol ? tr("Own text") : tr("Symbol %1").arg(i + 1),
+                         Qt::ToolTipRole);
   }
+  displayForm->addRow(tr("Power-on s&ymbol:"), symbol_);
+  symbolText_ = Edit(kSymbolText);
+  UseRadioFont(symbolText_);
+  SetFilteringValidator(symbolText_, new RadioTextValidator(symbolText_));
+  symbolText_->setToolTip(tr("Shown at power-on when the last symbol (Chr) is chosen"));
+  displayForm->addRow(tr("Power-on te&xt:"), symbolText_);
+  connect(symbol_, &QComboBox::currentIndexChanged, this, [this] { AfterShow(); });
 
- protected:
-  // The symbol text is typed only for the free-text symbol; otherwise it stays as stored.
-  void AfterShow() override {
-    symbolText_->setEnabled(symbol_->currentIndex() == setting::kFreeTextSymbol);
-  }
+  auto* sensors = new QGroupBox(tr("Sensors"), this);
+  auto* sensorForm = new QFormLayout(sensors);
+  sensorForm->addRow(tr("Sensor &display:"), List(kSensorDisplay));
+  sensorForm->addRow(tr("&Altimeter offset:"), Edit(kAltimeterOffset));
+  sensorForm->addRow(tr("&Barometer offset:"), Edit(kBarometerOffset));
+  auto* units = new QWidget(sensors);
+  auto* unitsRow = new QHBoxLayout(units);
+  unitsRow->setContentsMargins(0, 0, 0, 0);
+  auto* metric = new QRadioButton(tr("M&etric"), units);
+  auto* imperial = new QRadioButton(tr("&Imperial"), units);
+  Bind(kMetric, metric);
+  Bind(kImperial, imperial);
+  unitsRow->addWidget(metric);
+  unitsRow->addWidget(imperial);
+  unitsRow->addStretch(1);
+  sensorForm->addRow(tr("U&nits:"), units);
 
- private:
-  QComboBox* List(int control) {
-    auto* combo = new QComboBox(this);
-    for (const std::string& entry : FindField(SettingTables(), control)->entries)
-      combo->addItem(RadioToQString(entry));
-    combo->setMaxVisibleItems(12);
-    Bind(control, combo);
-    return combo;
-  }
-  QLineEdit* Edit(int control) {
-    auto* edit = new QLineEdit(this);
-    Bind(control, edit);
-    return edit;
-  }
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(squelch);
+  left->addWidget(display);
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(sensors);
+  right->addStretch(1);
+  columns->addLayout(left);
+  columns->addLayout(right);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(ButtonRow());
 
-  QComboBox* symbol_ = nullptr;
-  QLineEdit* symbolText_ = nullptr;
-};
+  ShowOpeningValues();
+}
 
-}  // namespace
+// The symbol text is typed only for the free-text symbol; otherwise it stays as stored.
+void SettingDialog::AfterShow() {
+  symbolText_->setEnabled(symbol_->currentIndex() == setting::kFreeTextSymbol);
+}
 
-int DlgProcSetting(QWidget* owner, EditorSession& session) {
-  SettingDialog dialog(owner, session);
-  return dialog.Run();
+QComboBox* SettingDialog::List(int control) {
+  auto* combo = new QComboBox(this);
+  for (const std::string& entry : FindField(SettingTables(), control)->entries)
+    combo->addItem(RadioToQString(entry));
+  combo->setMaxVisibleItems(12);
+  Bind(control, combo);
+  return combo;
+}
+
+QLineEdit* SettingDialog::Edit(int control) {
+  auto* edit = new QLineEdit(this);
+  Bind(control, edit);
+  return edit;
 }
 
 }  // namespace zq4

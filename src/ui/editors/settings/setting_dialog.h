@@ -1,13 +1,28 @@
-// The Settings dialog: the radio's set-mode settings that the main view does not show.
+// The Settings dialog (object name "settingDialog"): the radio's set-mode settings that the main
+// view does not show.
 #pragma once
 
-class QWidget;
+#include "ui/editors/settings/editor_dialog.h"
+
+class QComboBox;
+class QLineEdit;
 
 namespace zq4 {
 
-struct EditorSession;
+// Edits the WorkingCopy's settings; Run() gives 0 for OK, -1 for Cancel.
+class SettingDialog : public EditorDialog {
+ public:
+  SettingDialog(QWidget* owner, EditorSession& session);
 
-// Edits the WorkingCopy's settings; 0 for OK, -1 for Cancel.
-int DlgProcSetting(QWidget* owner, EditorSession& session);
+ protected:
+  void AfterShow() override;
+
+ private:
+  QComboBox* List(int control);
+  QLineEdit* Edit(int control);
+
+  QComboBox* symbol_ = nullptr;
+  QLineEdit* symbolText_ = nullptr;
+};
 
 }  // namespace zq4

@@ -18,15 +18,15 @@ namespace {
 
 enum class Sync { MainViewFirst, No };
 
-void RunEditor(ProgramState& state, QWidget* owner, Sync sync, bool useDefaults,
-               int (*dialog)(QWidget*, EditorSession&)) {
+template <class Dialog>
+void RunEditor(ProgramState& state, QWidget* owner, Sync sync, bool useDefaults) {
   EditorSession session{state, useDefaults,
                         [&state] { return SaveDefaultsFile(state.defaultsPath, state.defaults); },
                         [](QWidget* owner, int context) { OpenHelpContext(owner, context); }};
   WorkingCopyCommand command;
   if (sync == Sync::MainViewFirst)
     command.sync = [] { SyncMainView(); };
-  command.run = [&](RadioDataFile&) { return dialog(owner, session) == 0; };
+  command.run = [&](RadioDataFile&) { return Dialog(owner, session).Run() == 0; };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);
 }
@@ -45,21 +45,21 @@ const CommandRegistration kIcons{
 }  // namespace
 
 void EditSettings(ProgramState& state, QWidget* owner) {
-  RunEditor(state, owner, Sync::MainViewFirst, state.settings.flags.useSettingDefaults,
-            DlgProcSetting);
+  RunEditor<SettingDialog>(state, owner, Sync::MainViewFirst,
+                           state.settings.flags.useSettingDefaults);
 }
 void EditProx(ProgramState& state, QWidget* owner) {
-  RunEditor(state, owner, Sync::MainViewFirst, state.settings.flags.useProxDefaults, DlgProcPROX);
+  RunEditor<ProxDialog>(state, owner, Sync::MainViewFirst, state.settings.flags.useProxDefaults);
 }
 void EditAutodial(ProgramState& state, QWidget* owner) {
-  RunEditor(state, owner, Sync::MainViewFirst, state.settings.flags.useDialDefaults,
-            DlgProcAutoDial);
+  RunEditor<AutodialDialog>(state, owner, Sync::MainViewFirst,
+                            state.settings.flags.useDialDefaults);
 }
 void EditWxNames(ProgramState& state, QWidget* owner) {
-  RunEditor(state, owner, Sync::No, state.settings.flags.useWxNamesDefaults, DlgProcWxNames);
+  RunEditor<WxNamesDialog>(state, owner, Sync::No, state.settings.flags.useWxNamesDefaults);
 }
 void EditIcons(ProgramState& state, QWidget* owner) {
-  RunEditor(state, owner, Sync::No, state.settings.flags.useIconDefaults, DlgProcIconSelect);
+  RunEditor<IconSelectDialog>(state, owner, Sync::No, state.settings.flags.useIconDefaults);
 }
 
 }  // namespace zq4

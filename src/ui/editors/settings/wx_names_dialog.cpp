@@ -12,46 +12,35 @@
 
 namespace zq4 {
 
-namespace {
-
-class WxNamesDialog : public EditorDialog {
- public:
-  WxNamesDialog(QWidget* owner, EditorSession& session)
-      : EditorDialog(owner, WxNamesTables(), session, kHelpWxNames, wxnames::kUseDefaults,
-                     wxnames::kSaveDefaults) {
-    setWindowTitle(tr("WX Channel Names"));
-    auto* hint = new QLabel(tr("The name the radio shows for each weather channel\n"
-                               "(up to 8 characters, as on the radio's display)."),
-                            this);
-    auto* grid = new QGridLayout;
-    for (int i = 0; i < 10; ++i) {
-      auto* edit = new QLineEdit(this);
-      UseRadioFont(edit);
-      SetFilteringValidator(edit, new RadioTextValidator(edit));
-      edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(10, QChar('W'))));
-      Bind(wxnames::kFirstName + i, edit);
-      auto* label = new QLabel(tr("WX &%1:").arg(i + 1), this);
-      if (i == 9)
-        label->setText(tr("WX 1&0:"));
-      label->setBuddy(edit);
-      // Two columns of five: WX 1..5 on the left, WX 6..10 on the right.
-      grid->addWidget(label, i % 5, (i / 5) * 2);
-      grid->addWidget(edit, i % 5, (i / 5) * 2 + 1);
-    }
-    grid->setColumnMinimumWidth(2, 60);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(hint);
-    layout->addLayout(grid);
-    layout->addWidget(ButtonRow());
-    ShowOpeningValues();
+WxNamesDialog::WxNamesDialog(QWidget* owner, EditorSession& session)
+    : EditorDialog(owner, WxNamesTables(), session, kHelpWxNames, wxnames::kUseDefaults,
+                   wxnames::kSaveDefaults) {
+  setObjectName(QStringLiteral("wxNamesDialog"));
+  setWindowTitle(tr("WX Channel Names"));
+  auto* hint = new QLabel(tr("The name the radio shows for each weather channel\n"
+                             "(up to 8 characters, as on the radio's display)."),
+                          this);
+  auto* grid = new QGridLayout;
+  for (int i = 0; i < 10; ++i) {
+    auto* edit = new QLineEdit(this);
+    UseRadioFont(edit);
+    SetFilteringValidator(edit, new RadioTextValidator(edit));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(10, QChar('W'))));
+    Bind(wxnames::kFirstName + i, edit);
+    auto* label = new QLabel(tr("WX &%1:").arg(i + 1), this);
+    if (i == 9)
+      label->setText(tr("WX 1&0:"));
+    label->setBuddy(edit);
+    // Two columns of five: WX 1..5 on the left, WX 6..10 on the right.
+    grid->addWidget(label, i % 5, (i / 5) * 2);
+    grid->addWidget(edit, i % 5, (i / 5) * 2 + 1);
   }
-};
-
-}  // namespace
-
-int DlgProcWxNames(QWidget* owner, EditorSession& session) {
-  WxNamesDialog dialog(owner, session);
-  return dialog.Run();
+  grid->setColumnMinimumWidth(2, 60);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hint);
+  layout->addLayout(grid);
+  layout->addWidget(ButtonRow());
+  ShowOpeningValues();
 }
 
 }  // namespace zq4

@@ -1,13 +1,15 @@
-// The WX Names dialog: the names the radio shows for its ten weather channels.
+// The WX Names dialog (object name "wxNamesDialog"): the names the radio shows for its ten weather
+// channels.
 #pragma once
 
-class QWidget;
+#include "ui/editors/settings/editor_dialog.h"
 
 namespace zq4 {
 
-struct EditorSession;
-
-// Edits the WorkingCopy's WX channel names; 0 for OK, -1 for Cancel.
-int DlgProcWxNames(QWidget* owner, EditorSession& session);
+// Edits the WorkingCopy's WX channel names; Run() gives 0 for OK, -1 for Cancel.
+class WxNamesDialog : public EditorDialog {
+ public:
+  WxNamesDialog(QWidget* owner, EditorSession& session);
+};
 
 }  // namespace zq4
