@@ -25,7 +25,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/editors/channels/edit_memory_dialog.h"
-#include "ui/editors/channels/list_group_dialog.h"
+#include "ui/editors/channels/groups_dialog.h"
 #include "ui/editors/channels/list_memory_dialog.h"
 #include "ui/editors/settings/autodial_dialog.h"
 #include "ui/editors/settings/prox_dialog.h"

@@ -5,7 +5,7 @@
 #include "ui/app/app_state.h"
 #include "ui/editors/channels/band_slot_editor.h"
 #include "ui/editors/channels/channel_table_dialog.h"
-#include "ui/editors/channels/list_group_dialog.h"
+#include "ui/editors/channels/groups_dialog.h"
 #include "ui/editors/channels/list_memory_dialog.h"
 #include "ui/view/main_view.h"
 
@@ -50,7 +50,7 @@ void EditChannelTable(ProgramState& state, QWidget* owner) {
 void EditMemoryGroups(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [owner, &state](RadioDataFile&) { return DlgProcListGroup(owner, state) == 0; };
+  command.run = [owner, &state](RadioDataFile&) { return GroupsDialog(owner, state).Run(); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);
 }
