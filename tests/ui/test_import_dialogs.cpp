@@ -119,7 +119,7 @@ class TestImportDialogs : public QObject {
       Control<QLineEdit>(d, id::kTextSeparator)->clear();
       test::ClickControl(d, 1);
     });
-    QCOMPARE(DlgProcImport(nullptr, App().settings, options), 0);
+    QVERIFY(ImportDialog(nullptr, App().settings, options).Run());
     QCOMPARE(test::FileDialogs().size(), size_t(1));
     const auto& request = test::FileDialogs()[0].request;
     QCOMPARE(request.title, QString("Open File for Import"));
@@ -140,7 +140,7 @@ class TestImportDialogs : public QObject {
 
     OnDialog([](QWidget* d) { test::ClickControl(d, 2); });
     ImportOptions cancelled;
-    QCOMPARE(DlgProcImport(nullptr, App().settings, cancelled), -1);
+    QVERIFY(!ImportDialog(nullptr, App().settings, cancelled).Run());
     QCOMPARE(cancelled.path, std::string());
   }
 
@@ -175,7 +175,7 @@ class TestImportDialogs : public QObject {
       }
       test::ClickControl(d, 1);
     });
-    QCOMPARE(DlgProcImport(nullptr, App().settings, options), 0);
+    QVERIFY(ImportDialog(nullptr, App().settings, options).Run());
     QCOMPARE(options.fieldSeparator, separator);
   }
 
@@ -218,7 +218,7 @@ class TestImportDialogs : public QObject {
       QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "TX Frequency", "Name"}));
       test::ClickControl(d, 1);
     });
-    QCOMPARE(DlgProcImportList(nullptr, file, options, map), 0);
+    QVERIFY(ImportListDialog(nullptr, file, options).Run(map));
     FieldMap want;
     want[kDefRxFrequency] = 1;
     want[kDefTxFrequency] = 2;
@@ -261,7 +261,7 @@ class TestImportDialogs : public QObject {
       QCOMPARE(fields->viewport()->height(), defs->viewport()->height());
       test::ClickControl(d, 2);
     });
-    QCOMPARE(DlgProcImportList(nullptr, file, options, map), -1);
+    QVERIFY(!ImportListDialog(nullptr, file, options).Run(map));
   }
 
   void mappingCancelledOrWithoutRowsOrOfFixedLengthFiles() {
@@ -275,7 +275,7 @@ class TestImportDialogs : public QObject {
       QCOMPARE(test::Beeps(), 1);
       test::ClickControl(d, 2);
     });
-    QCOMPARE(DlgProcImportList(nullptr, noSeparator, plain, map), -1);
+    QVERIFY(!ImportListDialog(nullptr, noSeparator, plain).Run(map));
 
     ImportOptions fixed;
     fixed.headers = true;
@@ -289,14 +289,14 @@ class TestImportDialogs : public QObject {
       QVERIFY(notice->text().contains("separator"));
       test::ClickControl(d, 1);
     });
-    QCOMPARE(DlgProcImportList(nullptr, fixedFile, fixed, map), 0);
+    QVERIFY(ImportListDialog(nullptr, fixedFile, fixed).Run(map));
     QVERIFY(map == FieldMap{});
 
     ImportOptions headers;
     headers.headers = true;
     ImportFile empty = FileOf(WriteFile(dir_, "empty.csv", ""), headers);
     OnDialog([](QWidget* d) { test::ClickControl(d, 1); });
-    QCOMPARE(DlgProcImportList(nullptr, empty, headers, map), 0);
+    QVERIFY(ImportListDialog(nullptr, empty, headers).Run(map));
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0].text, std::string("Error reading file"));
     QCOMPARE(test::Messages()[0].caption, std::string("File Read Error"));
@@ -349,7 +349,7 @@ class TestImportDialogs : public QObject {
       test::ClickControl(d, 1);
     });
     std::size_t stored = 0;
-    QCOMPARE(DlgProcSelectList(nullptr, options.title, selection, wc, false, &stored), 0);
+    QVERIFY(SelectListDialog(nullptr, options.title, selection, wc, false).Run(&stored));
     QCOMPARE(stored, size_t(2));
     // List order, not the order of selecting.
     QCOMPARE(GetChannelName(wc, 239), std::string("CALL    "));
@@ -361,7 +361,7 @@ class TestImportDialogs : public QObject {
       test::ClickControl(d, id::kSelectAll);
       test::ClickControl(d, 2);
     });
-    QCOMPARE(DlgProcSelectList(nullptr, options.title, selection, wc, false, &stored), -1);
+    QVERIFY(!SelectListDialog(nullptr, options.title, selection, wc, false).Run(&stored));
     QVERIFY(wc == before);
   }
 
@@ -390,8 +390,7 @@ class TestImportDialogs : public QObject {
       test::ClickControl(d, 1);
     });
     std::size_t stored = 0;
-    QCOMPARE(DlgProcSelectList(nullptr, "big.csv", selection, App().workingCopy, false, &stored),
-             0);
+    QVERIFY(SelectListDialog(nullptr, "big.csv", selection, App().workingCopy, false).Run(&stored));
     QCOMPARE(stored, size_t(10));
     QCOMPARE(GetChannelName(App().workingCopy, 2), std::string("N99990  "));
   }

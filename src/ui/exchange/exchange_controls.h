@@ -4,7 +4,7 @@
 
 namespace zq4::exchange_id {
 
-// Import ("DlgImport"); Begin is OK.
+// Import ("importDialog"); Begin is OK.
 inline constexpr int kFilename = 101;
 inline constexpr int kBrowse = 102;
 inline constexpr int kHeaders = 103;
@@ -13,13 +13,13 @@ inline constexpr int kDelimited = 105;
 inline constexpr int kFieldSeparator = 106;
 inline constexpr int kTextSeparator = 107;
 
-// Mapping ("DlgImportList").
+// Mapping ("importListDialog").
 inline constexpr int kImportFields = 201;
 inline constexpr int kDefinitions = 202;
 inline constexpr int kFirstDefinitionButton = 211;  // + definition number - 1
 inline constexpr int kFixedLengthNotice = 221;
 
-// Selection ("DlgSelectList").
+// Selection ("selectListDialog").
 inline constexpr int kInList = 301;
 inline constexpr int kSelected = 302;
 inline constexpr int kAvailable = 303;

@@ -22,7 +22,7 @@ namespace {
 bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy) {
   ImportOptions options;
   bool mapByHand = false;
-  if (DlgProcImport(owner, state.settings, options, &mapByHand) != 0)
+  if (!ImportDialog(owner, state.settings, options).Run(&mapByHand))
     return false;
   ImportFile file;
   Outcome opened = OpenImportFile(options, file);
@@ -39,7 +39,7 @@ bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy)
     built = BuildLayoutSelection(file, *recognised, workingCopy, selection);
   } else {
     FieldMap map;
-    if (DlgProcImportList(owner, file, options, map) != 0)
+    if (!ImportListDialog(owner, file, options).Run(map))
       return false;
     built = BuildImportSelection(file, options, map, workingCopy, selection);
   }
@@ -47,8 +47,8 @@ bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy)
   if (!built.ok)
     return false;  // the record table could not be made
   std::size_t stored = 0;
-  if (DlgProcSelectList(owner, options.title, selection, workingCopy, state.nineKhzMode, &stored) !=
-      0)
+  if (!SelectListDialog(owner, options.title, selection, workingCopy, state.nineKhzMode)
+           .Run(&stored))
     return false;
   return stored > 0;
 }

@@ -1,17 +1,38 @@
-// The mapping dialog ("DlgImportList"): which field of a line holds which import definition,
-// starting from what the header line names.
+// The mapping dialog (object name "importListDialog"): which field of a line holds which import
+// definition, starting from what the header line names.
 #pragma once
+
+#include <QDialog>
+#include <array>
 
 #include "core/exchange/import_definitions.h"
 #include "core/exchange/import_run.h"
 
-class QWidget;
+class QListWidget;
+class QPushButton;
 
 namespace zq4 {
 
-// Shows "Import Data - <file title>" over the fields of the first data line. 0 for OK (`map`
-// then holds the assignments), -1 for Cancel. `map` is cleared when the dialog opens.
-int DlgProcImportList(QWidget* owner, const ImportFile& file, const ImportOptions& options,
-                      FieldMap& map);
+class ImportListDialog : public QDialog {
+ public:
+  // "Import Data - <file title>" over the fields of the first data line of `file`.
+  ImportListDialog(QWidget* owner, const ImportFile& file, const ImportOptions& options);
+  // Shows it: true for OK (`map` then holds the assignments), false for Cancel. `map` is cleared
+  // when the dialog opens.
+  bool Run(FieldMap& map);
+
+ private:
+  void ShowRow(int row);
+  void EnableFreeButtons();
+  void RowSelected(int row);
+  int SelectedRow() const;
+  void DefinitionPressed(int d);
+
+  ImportMapping mapping_;
+  FieldMap edit_;
+  QListWidget* fields_;
+  QListWidget* definitions_;
+  std::array<QPushButton*, kImportDefinitionCount> buttons_{};
+};
 
 }  // namespace zq4

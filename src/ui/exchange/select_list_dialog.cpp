@@ -4,7 +4,6 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QColor>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -197,153 +196,135 @@ class ColumnCaption : public QWidget {
   std::vector<CaptionWord> words_;
 };
 
-class SelectListDialog : public QDialog {
- public:
-  SelectListDialog(QWidget* owner, const std::string& fileTitle, const ImportSelection& selection,
-                   RadioDataFile& workingCopy, bool nineKhzMode)
-      : QDialog(owner), selection_(selection), workingCopy_(workingCopy), nineKhz_(nineKhzMode) {
-    setWindowTitle(tr("Import Data - %1").arg(RadioToQString(fileTitle)));
-    inList_ = CountLabel(id::kInList);
-    selected_ = CountLabel(id::kSelected);
-    available_ = CountLabel(id::kAvailable);
-    for (std::size_t i = 0; i < selection.records.size(); ++i) {
-      if (selection.Refused(i))
-        refusedRows_.push_back(static_cast<int>(i));
-    }
-    inList_->setText(QString::number(selection.lines.size() - refusedRows_.size()));
-    selected_->setText(QStringLiteral("0"));
-    available_->setText(QString::number(ChannelCount(workingCopy)));
-    start_ = new QLineEdit(QString::number(FindLargestFreeRun(workingCopy)), this);
-    start_->setMaximumWidth(start_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    SetControlId(start_, id::kStartingMemory);
-    // Shown as the dialog always had it; the channels from the start on are written whether
-    // they are in use or not.
-    overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), this);
-    SetControlId(overwrite_, id::kOverwrite);
-
-    list_ = new QListView(this);
-    SetControlId(list_, id::kSelectionList);
-    list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const Columns columns = ColumnsOf(selection);
-    list_->setModel(new LineModel(selection, list_));
-    list_->setItemDelegate(new TabbedDelegate(list_, columns.stops));
-    list_->setMinimumWidth(DialogUnitsToPixels(list_, selection.layout ? 420 : 240));
-    list_->setMinimumHeight(list_->fontMetrics().height() * 14);
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { ShowSelectedCount(); });
-
-    auto* selectAll = new QPushButton(tr("Select &All"), this);
-    SetControlId(selectAll, id::kSelectAll);
-    selectAll->setAutoDefault(false);
-    connect(selectAll, &QPushButton::clicked, this, [this] { list_->selectAll(); });
-    auto* unselectAll = new QPushButton(tr("&Unselect All"), this);
-    SetControlId(unselectAll, id::kUnselectAll);
-    unselectAll->setAutoDefault(false);
-    connect(unselectAll, &QPushButton::clicked, this, [this] { list_->clearSelection(); });
-
-    auto* counts = new QFormLayout;
-    counts->addRow(tr("In list:"), inList_);
-    counts->addRow(tr("Selected:"), selected_);
-    counts->addRow(tr("Available:"), available_);
-    auto* target = new QFormLayout;
-    target->addRow(tr("&Starting Memory"), start_);
-    target->addRow(overwrite_);
-    auto* top = new QHBoxLayout;
-    top->addLayout(counts);
-    top->addStretch(1);
-    top->addLayout(target);
-    auto* selectButtons = new QHBoxLayout;
-    selectButtons->addWidget(selectAll);
-    selectButtons->addWidget(unselectAll);
-    selectButtons->addStretch(1);
-
-    auto* box = OkCancelHelpButtons(
-        this, [this] { Ok(); }, kHelpImportSelection);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(new ColumnCaption(list_, columns, this));
-    layout->addWidget(list_, 1);
-    layout->addLayout(selectButtons);
-    layout->addWidget(box);
-  }
-
-  std::size_t Stored() const { return stored_; }
-
- private:
-  QLabel* CountLabel(int control) {
-    auto* label = new QLabel(this);
-    SetControlId(label, control);
-    return label;
-  }
-
-  // The number of selected lines, from the selection's ranges (no list of 100,000 indexes).
-  std::size_t SelectedCount() const {
-    std::size_t n = 0;
-    for (const auto& range : list_->selectionModel()->selection()) {
-      n += static_cast<std::size_t>(range.height());
-      // A range (Select All) may span rows that cannot be selected.
-      n -= static_cast<std::size_t>(
-          std::upper_bound(refusedRows_.begin(), refusedRows_.end(), range.bottom()) -
-          std::lower_bound(refusedRows_.begin(), refusedRows_.end(), range.top()));
-    }
-    return n;
-  }
-
-  void ShowSelectedCount() { selected_->setText(QString::number(SelectedCount())); }
-
-  std::vector<std::size_t> SelectedRows() const {
-    std::vector<std::size_t> rows;
-    rows.reserve(SelectedCount());
-    for (const auto& range : list_->selectionModel()->selection()) {
-      for (int r = range.top(); r <= range.bottom(); ++r) {
-        if (!selection_.Refused(static_cast<std::size_t>(r)))
-          rows.push_back(static_cast<std::size_t>(r));
-      }
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-  }
-
-  void Ok() {
-    Outcome out = StoreImportSelection(workingCopy_, selection_, SelectedRows(),
-                                       start_->text().toStdString(), nineKhz_, &stored_);
-    if (!out.ok) {
-      ShowMessages(this, out.messages);
-      start_->setFocus();
-      return;
-    }
-    accept();
-  }
-
-  const ImportSelection& selection_;
-  RadioDataFile& workingCopy_;
-  bool nineKhz_;
-  std::size_t stored_ = 0;
-  std::vector<int> refusedRows_;  // in increasing order
-  QLabel* inList_;
-  QLabel* selected_;
-  QLabel* available_;
-  QLineEdit* start_;
-  QCheckBox* overwrite_;
-  QListView* list_;
-};
-
 }  // namespace
 
-int DlgProcSelectList(QWidget* owner, const std::string& fileTitle,
-                      const ImportSelection& selection, RadioDataFile& workingCopy,
-                      bool nineKhzMode, std::size_t* stored) {
+SelectListDialog::SelectListDialog(QWidget* owner, const std::string& fileTitle,
+                                   const ImportSelection& selection, RadioDataFile& workingCopy,
+                                   bool nineKhzMode)
+    : QDialog(owner), selection_(selection), workingCopy_(workingCopy), nineKhz_(nineKhzMode) {
+  setObjectName(QStringLiteral("selectListDialog"));
+  setWindowTitle(tr("Import Data - %1").arg(RadioToQString(fileTitle)));
+  inList_ = CountLabel(id::kInList);
+  selected_ = CountLabel(id::kSelected);
+  available_ = CountLabel(id::kAvailable);
+  for (std::size_t i = 0; i < selection.records.size(); ++i) {
+    if (selection.Refused(i))
+      refusedRows_.push_back(static_cast<int>(i));
+  }
+  inList_->setText(QString::number(selection.lines.size() - refusedRows_.size()));
+  selected_->setText(QStringLiteral("0"));
+  available_->setText(QString::number(ChannelCount(workingCopy)));
+  start_ = new QLineEdit(QString::number(FindLargestFreeRun(workingCopy)), this);
+  start_->setMaximumWidth(start_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  SetControlId(start_, id::kStartingMemory);
+  // Shown as the dialog always had it; the channels from the start on are written whether
+  // they are in use or not.
+  overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), this);
+  SetControlId(overwrite_, id::kOverwrite);
+
+  list_ = new QListView(this);
+  SetControlId(list_, id::kSelectionList);
+  list_->setUniformItemSizes(true);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  const Columns columns = ColumnsOf(selection);
+  list_->setModel(new LineModel(selection, list_));
+  list_->setItemDelegate(new TabbedDelegate(list_, columns.stops));
+  list_->setMinimumWidth(DialogUnitsToPixels(list_, selection.layout ? 420 : 240));
+  list_->setMinimumHeight(list_->fontMetrics().height() * 14);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { ShowSelectedCount(); });
+
+  auto* selectAll = new QPushButton(tr("Select &All"), this);
+  SetControlId(selectAll, id::kSelectAll);
+  selectAll->setAutoDefault(false);
+  connect(selectAll, &QPushButton::clicked, this, [this] { list_->selectAll(); });
+  auto* unselectAll = new QPushButton(tr("&Unselect All"), this);
+  SetControlId(unselectAll, id::kUnselectAll);
+  unselectAll->setAutoDefault(false);
+  connect(unselectAll, &QPushButton::clicked, this, [this] { list_->clearSelection(); });
+
+  auto* counts = new QFormLayout;
+  counts->addRow(tr("In list:"), inList_);
+  counts->addRow(tr("Selected:"), selected_);
+  counts->addRow(tr("Available:"), available_);
+  auto* target = new QFormLayout;
+  target->addRow(tr("&Starting Memory"), start_);
+  target->addRow(overwrite_);
+  auto* top = new QHBoxLayout;
+  top->addLayout(counts);
+  top->addStretch(1);
+  top->addLayout(target);
+  auto* selectButtons = new QHBoxLayout;
+  selectButtons->addWidget(selectAll);
+  selectButtons->addWidget(unselectAll);
+  selectButtons->addStretch(1);
+
+  auto* box = OkCancelHelpButtons(
+      this, [this] { Ok(); }, kHelpImportSelection);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(new ColumnCaption(list_, columns, this));
+  layout->addWidget(list_, 1);
+  layout->addLayout(selectButtons);
+  layout->addWidget(box);
+}
+
+QLabel* SelectListDialog::CountLabel(int control) {
+  auto* label = new QLabel(this);
+  SetControlId(label, control);
+  return label;
+}
+
+std::size_t SelectListDialog::SelectedCount() const {
+  std::size_t n = 0;
+  for (const auto& range : list_->selectionModel()->selection()) {
+    n += static_cast<std::size_t>(range.height());
+    // A range (Select All) may span rows that cannot be selected.
+    n -= static_cast<std::size_t>(
+        std::upper_bound(refusedRows_.begin(), refusedRows_.end(), range.bottom()) -
+        std::lower_bound(refusedRows_.begin(), refusedRows_.end(), range.top()));
+  }
+  return n;
+}
+
+void SelectListDialog::ShowSelectedCount() {
+  selected_->setText(QString::number(SelectedCount()));
+}
+
+std::vector<std::size_t> SelectListDialog::SelectedRows() const {
+  std::vector<std::size_t> rows;
+  rows.reserve(SelectedCount());
+  for (const auto& range : list_->selectionModel()->selection()) {
+    for (int r = range.top(); r <= range.bottom(); ++r) {
+      if (!selection_.Refused(static_cast<std::size_t>(r)))
+        rows.push_back(static_cast<std::size_t>(r));
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+void SelectListDialog::Ok() {
+  Outcome out = StoreImportSelection(workingCopy_, selection_, SelectedRows(),
+                                     start_->text().toStdString(), nineKhz_, &stored_);
+  if (!out.ok) {
+    ShowMessages(this, out.messages);
+    start_->setFocus();
+    return;
+  }
+  accept();
+}
+
+bool SelectListDialog::Run(std::size_t* stored) {
   if (stored)
     *stored = 0;
-  SelectListDialog dialog(owner, fileTitle, selection, workingCopy, nineKhzMode);
-  if (dialog.exec() != QDialog::Accepted)
-    return -1;
+  if (exec() != QDialog::Accepted)
+    return false;
   if (stored)
-    *stored = dialog.Stored();
-  return 0;
+    *stored = stored_;
+  return true;
 }
 
 }  // namespace zq4

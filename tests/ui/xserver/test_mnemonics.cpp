@@ -98,14 +98,14 @@ class TestMnemonics : public QObject {
     if (which == "Defaults")
       open = [&] { DefaultsDialog(App().settings, app.window()).Run(); };
     else if (which == "Import")
-      open = [&] { DlgProcImport(app.window(), App().settings, options); };
+      open = [&] { ImportDialog(app.window(), App().settings, options).Run(); };
     else if (which == "Import Data")
       open = [&] {
         options.path = ImportSample(dir).toStdString();
         options.title = "list.csv";
         options.headers = true;
         QVERIFY(OpenImportFile(options, file).ok);
-        DlgProcImportList(app.window(), file, options, map);
+        ImportListDialog(app.window(), file, options).Run(map);
       };
     else if (which == "Send done")
       open = [&] { SendDoneDialog(app.window()).exec(); };
