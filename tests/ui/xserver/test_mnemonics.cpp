@@ -26,7 +26,7 @@
 #include "ui/app/resources.h"
 #include "ui/editors/channels/edit_memory_dialog.h"
 #include "ui/editors/channels/groups_dialog.h"
-#include "ui/editors/channels/list_memory_dialog.h"
+#include "ui/editors/channels/memory_list_dialog.h"
 #include "ui/editors/settings/autodial_dialog.h"
 #include "ui/editors/settings/prox_dialog.h"
 #include "ui/editors/settings/setting_dialog.h"

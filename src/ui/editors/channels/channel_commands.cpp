@@ -6,7 +6,7 @@
 #include "ui/editors/channels/band_slot_editor.h"
 #include "ui/editors/channels/channel_table_dialog.h"
 #include "ui/editors/channels/groups_dialog.h"
-#include "ui/editors/channels/list_memory_dialog.h"
+#include "ui/editors/channels/memory_list_dialog.h"
 #include "ui/view/main_view.h"
 
 namespace zq4 {
@@ -32,7 +32,7 @@ const CommandRegistration kBandItems{CommandRange{Command::FirstBandItem, Comman
 void EditMemoryList(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [owner, &state](RadioDataFile&) { return DlgProcListMemory(owner, state) == 0; };
+  command.run = [owner, &state](RadioDataFile&) { return MemoryListDialog(owner, state).Run(); };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);
