@@ -44,7 +44,7 @@ QPointer<MainViewWidget>& ViewSlot() {
 class MainViewWidget : public QWidget {
  public:
   explicit MainViewWidget(QWidget* parent) : QWidget(parent) {
-    setObjectName("DLLDlgMain");
+    setObjectName("mainView");
     Build();
   }
 

@@ -1,4 +1,4 @@
-// The main view ("DLLDlgMain", procedure DlgProcMain): the panel that fills the main window and
+// The main view (object name "mainView"): the panel that fills the main window and
 // shows the set-mode settings users change most, the file's description, and the two buttons that
 // apply or store the defaults of exactly these fields. It holds no data of its own: between two
 // synchronisations its controls are the only copy of the user's pending edits.
