@@ -15,7 +15,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/resources.h"
-#include "ui/editors/channels/edit_memory_dialog.h"
+#include "ui/editors/channels/channel_editor_dialog.h"
 #include "xserver/real_input.h"
 
 using namespace zq4;
@@ -54,7 +54,7 @@ int Edit(int n, std::function<void(QWidget*)> act) {
     QVERIFY(test::Activate(d));
     act(d);
   });
-  const int result = DlgProcEditMemory(nullptr, n, nullptr);
+  const int result = ChannelEditorDialog(nullptr, n, nullptr).Run();
   if (!test::ModalActionsDone())
     qWarning("the editor was not acted on");
   return result;

@@ -28,7 +28,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/editors/channels/channel_commands.h"
-#include "ui/editors/channels/edit_memory_dialog.h"
+#include "ui/editors/channels/channel_editor_dialog.h"
 #include "xserver/real_input.h"
 
 using namespace zq4;
@@ -163,7 +163,7 @@ class TestChannelTable : public QObject {
       Type(d, QStringLiteral("438.7250"));
       Key(d, Qt::Key_Return);
     });
-    QCOMPARE(DlgProcEditMemory(nullptr, 4, nullptr), 4);
+    QCOMPARE(ChannelEditorDialog(nullptr, 4, nullptr).Run(), 4);
     QVERIFY(test::ModalActionsDone());
     RadioDataFile expected = App().workingCopy;
     QVERIFY(expected == EditorFrequency(original, 4, "438.7250"));

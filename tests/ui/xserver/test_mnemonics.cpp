@@ -24,7 +24,7 @@
 #include "ui/app/help_window.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
-#include "ui/editors/channels/edit_memory_dialog.h"
+#include "ui/editors/channels/channel_editor_dialog.h"
 #include "ui/editors/channels/groups_dialog.h"
 #include "ui/editors/channels/memory_list_dialog.h"
 #include "ui/editors/settings/autodial_dialog.h"
@@ -122,12 +122,12 @@ class TestMnemonics : public QObject {
     else if (which == "Channel editor")
       open = [&] {
         App().workingCopy = App().document;
-        DlgProcEditMemory(app.window(), 1, nullptr);
+        ChannelEditorDialog(app.window(), 1, nullptr).Run();
       };
     else if (which == "VFO editor")
       open = [&] {
         App().workingCopy = App().document;
-        DlgProcEditMemory(app.window(), -6, nullptr);
+        ChannelEditorDialog(app.window(), -6, nullptr).Run();
       };
     else if (which == "Merge")
       open = [&] {

@@ -3,7 +3,7 @@
 #include "core/document/working_copy.h"
 #include "core/model/active_channel.h"
 #include "core/model/channel_slots.h"
-#include "ui/editors/channels/edit_memory_dialog.h"
+#include "ui/editors/channels/channel_editor_dialog.h"
 #include "ui/view/main_view.h"
 
 namespace zq4 {
@@ -13,7 +13,7 @@ void EditBandSlot(EditedDocument& state, QWidget* window, int n) {
     return;
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [&](RadioDataFile&) { return DlgProcEditMemory(window, n, nullptr) >= 0; };
+  command.run = [&](RadioDataFile&) { return ChannelEditorDialog(window, n, nullptr).Run() >= 0; };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);

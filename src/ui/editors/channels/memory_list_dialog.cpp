@@ -15,8 +15,8 @@
 #include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
+#include "ui/editors/channels/channel_editor_dialog.h"
 #include "ui/editors/channels/channel_line_list.h"
-#include "ui/editors/channels/edit_memory_dialog.h"
 
 namespace zq4 {
 
@@ -198,7 +198,7 @@ void MemoryListDialog::EditChannel(int n) {
   link.groups = &state_.groups;
   link.replaceLine = [this](int channel) { ReplaceLine(channel); };
   link.selectChannel = [this](int channel) { SelectItem(channel - 1, true); };
-  DlgProcEditMemory(this, n, &link);
+  ChannelEditorDialog(this, n, &link).Run();
   list_->setFocus();
 }
 
