@@ -11,7 +11,7 @@ status=0
 for doc in "$@"; do
   while read -r name; do
     case "$name" in */*|*.h|*.cpp|*.sh|*.txt|*.py|*.html|*.md) ;; *) continue ;; esac
-    case "$name" in .*|*' '*|*NAME*|*...*|*TARGET*|/dev/*|'~'*|'$'*|build/*|help/) continue ;; esac
+    case "$name" in .*|*' '*|*NAME*|*...*|*TARGET*|/dev/*|'~'*|'$'*|build/*|build-*/*|dist/*|help/) continue ;; esac
     found=""
     for base in "" src/ src/core/ src/ui/ resources/ tests/; do
       stem="${name%.\*}"
