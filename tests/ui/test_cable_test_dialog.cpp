@@ -12,6 +12,7 @@
 #include "core/document/new_document.h"
 #include "core/link/loopback_cable.h"
 #include "core/link/radio_sim.h"
+#include "support/cable_rig.h"
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
@@ -28,40 +29,11 @@ namespace {
 
 constexpr int kTestCable = 157;
 
-// The cable's two devices and how the dialog names their ports: on Windows the number is the
-// device (COM1 is COM1), elsewhere COM1 and COM2 stand for the devices chosen for them.
-#ifdef _WIN32
-constexpr const char* kDevice1 = "COM1";
-constexpr const char* kDevice2 = "COM2";
-constexpr const char* kPort1 = "COM1";
-constexpr const char* kPort2 = "COM2";
-#else
-constexpr const char* kDevice1 = "/dev/ttyUSB0";
-constexpr const char* kDevice2 = "/dev/ttyUSB1";
-constexpr const char* kPort1 = "COM1 (/dev/ttyUSB0)";
-constexpr const char* kPort2 = "COM2 (/dev/ttyUSB1)";
-#endif
-
-// The simulated radio on the program's port; the cable carries about what the line carries.
-struct CableRig {
-  explicit CableRig(RadioSim sim)
-      : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
-    cable->Attach(&radio);
-    cable->SetDevices({{kDevice1, "FT232R USB UART", true}, {kDevice2, "", true}});
-    SetLinkBackend(cable);
-    App().port.Choose(1, kDevice1);
-    App().port.Open();
-    radio.Start();
-    pump.setTimerType(Qt::PreciseTimer);
-    pump.setInterval(2);
-    QObject::connect(&pump, &QTimer::timeout, [this] { cable->Advance(16); });
-    pump.start();
-  }
-  ~CableRig() { SetLinkBackend(nullptr); }
-  RadioSim radio;
-  std::shared_ptr<LoopbackCable> cable;
-  QTimer pump;
-};
+using test::CableRig;
+using test::kDevice1;
+using test::kDevice2;
+using test::kPort1;
+using test::kPort2;
 
 RadioSim::Image SomeImage() {
   RadioSim::Image image{};
@@ -131,7 +103,8 @@ class TestCableTestDialog : public QObject {
     CableRig r(rig == 0   ? RadioSim::Receiver()
                : rig == 1 ? RadioSim::Receiver({.noEcho = true})
                : rig == 2 ? RadioSim::Receiver(lossy)
-                          : RadioSim::Sender(SomeImage()));
+                          : RadioSim::Sender(SomeImage()),
+               CableRig::Radio::Started);
     bool seen = false;
     test::OnDialog([&](QWidget* d) {
       QCOMPARE(d->objectName(), QString("cableTestDialog"));
@@ -156,7 +129,7 @@ class TestCableTestDialog : public QObject {
   }
 
   void aDeviceThatVanishesOffersThePortSetup() {
-    CableRig r(RadioSim::Receiver());
+    CableRig r(RadioSim::Receiver(), CableRig::Radio::Started);
     test::OnDialog([&](QWidget* d) {
       r.cable->Vanish();
       QVERIFY(Finished(d));
@@ -181,7 +154,7 @@ class TestCableTestDialog : public QObject {
   // No echo on the first port; the user picks the other one in the setup offered, and the test
   // runs again there.
   void portSetupFromTheResultTestsTheNewPort() {
-    CableRig r(RadioSim::Receiver({.noEcho = true}));
+    CableRig r(RadioSim::Receiver({.noEcho = true}), CableRig::Radio::Started);
     test::OnDialog([&](QWidget* d) {
       QVERIFY(Finished(d));
       QCOMPARE(Label(d, "resultLabel"), QString(kNoEcho));
@@ -208,7 +181,7 @@ class TestCableTestDialog : public QObject {
   }
 
   void withoutAnOpenPortThePortSetupComesFirst() {
-    CableRig r(RadioSim::Receiver());
+    CableRig r(RadioSim::Receiver(), CableRig::Radio::Started);
     App().port.Close();
     test::OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Setup Port"));
@@ -230,7 +203,7 @@ class TestCableTestDialog : public QObject {
   }
 
   void testAgainRunsTheTestOnceMore() {
-    CableRig r(RadioSim::Receiver({.noEcho = true}));
+    CableRig r(RadioSim::Receiver({.noEcho = true}), CableRig::Radio::Started);
     test::OnDialog([&](QWidget* d) {
       QVERIFY(Finished(d));
       QCOMPARE(Label(d, "resultLabel"), QString(kNoEcho));
@@ -249,7 +222,7 @@ class TestCableTestDialog : public QObject {
   }
 
   void closingWhileTestingStopsTheTest() {
-    CableRig r(RadioSim::Receiver());
+    CableRig r(RadioSim::Receiver(), CableRig::Radio::Started);
     test::OnDialog([&](QWidget* d) {
       QVERIFY(dynamic_cast<CableTestDialog*>(d)->Testing());
       QTest::keyClick(d, Qt::Key_Escape);

@@ -19,6 +19,7 @@
 #include "core/link/radio_sim.h"
 #include "core/model/channel_record.h"
 #include "core/model/channel_tables.h"
+#include "support/cable_rig.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
@@ -44,41 +45,12 @@ RadioSim::Image RadioImage(std::uint8_t version = 0) {
   return image;
 }
 
-// The cable's two devices and how messages name their ports: on Windows the number is the
-// device (COM1 is COM1), elsewhere COM1 and COM2 stand for the devices chosen for them.
-#ifdef _WIN32
-constexpr const char* kDevice1 = "COM1";
-constexpr const char* kDevice2 = "COM2";
-constexpr const char* kPort1 = "COM1";
-constexpr const char* kPort2 = "COM2";
-constexpr const char* kSetupEntry1 = "COM1";
-#else
-constexpr const char* kDevice1 = "/dev/ttyUSB0";
-constexpr const char* kDevice2 = "/dev/ttyUSB1";
-constexpr const char* kPort1 = "COM1 (/dev/ttyUSB0)";
-constexpr const char* kPort2 = "COM2 (/dev/ttyUSB1)";
-constexpr const char* kSetupEntry1 = "COM1 - /dev/ttyUSB0 (FT232R USB UART)";
-#endif
-
-// The simulated radio on the program's port; the cable carries about what the line carries.
-struct CableRig {
-  explicit CableRig(RadioSim sim)
-      : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
-    cable->Attach(&radio);
-    cable->SetDevices({{kDevice1, "FT232R USB UART", true}, {kDevice2, "", true}});
-    SetLinkBackend(cable);
-    App().port.Choose(1, kDevice1);
-    App().port.Open();
-    pump.setTimerType(Qt::PreciseTimer);
-    pump.setInterval(2);
-    QObject::connect(&pump, &QTimer::timeout, [this] { cable->Advance(16); });
-    pump.start();
-  }
-  ~CableRig() { SetLinkBackend(nullptr); }
-  RadioSim radio;
-  std::shared_ptr<LoopbackCable> cable;
-  QTimer pump;
-};
+using test::CableRig;
+using test::kDevice1;
+using test::kDevice2;
+using test::kPort1;
+using test::kPort2;
+using test::kSetupEntry1;
 
 bool DocumentHolds(const RadioSim::Image& image) {
   return std::equal(image.begin(), image.end(), App().document.Image().begin());
