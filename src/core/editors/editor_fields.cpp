@@ -20,6 +20,13 @@ std::uint8_t SetBits(std::uint8_t byte, std::uint8_t mask, bool on) {
 
 }  // namespace
 
+const FieldRow* FindFieldNamed(std::span<const FieldRow> rows, std::string_view name) {
+  for (const FieldRow& row : rows)
+    if (!row.name.empty() && row.name == name)
+      return &row;
+  return nullptr;
+}
+
 std::size_t FieldBytes(const FieldRow& row) {
   switch (row.kind) {
     case FieldKind::Number16:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/message.h"
@@ -49,11 +50,16 @@ struct FieldRow {
   int zeroAbove = -1;  // List: a stored value above this is shown as 0 (-1: no such rule)
   FieldOwner owner = FieldOwner::MainView;
   std::size_t defaults = kNoDefaultsByte;  // the defaults byte of the field's first byte
+  // The field's name, which the desktop program gives its control as object name
+  // (lowerCamelCase: "squelch", "symbolText"); empty for a row not yet named.
+  std::string_view name{};
 };
 
 // How many image bytes a field stores: one for lists, buttons and check boxes, two for a number,
 // `size` for a text or an autodial memory.
 std::size_t FieldBytes(const FieldRow& row);
+// The row named `name`, or nullptr.
+const FieldRow* FindFieldNamed(std::span<const FieldRow> rows, std::string_view name);
 
 // What a control shows: `index` for lists, check boxes (0/1), radio groups (the checked button,
 // -1 none) and picture columns; `text` (radio bytes) for edits.

@@ -1,5 +1,5 @@
-// Acting on a modal dialog in a test: its controls by id, and a scripted action that closes the
-// dialog when a check inside it fails, so the test fails instead of hanging.
+// Acting on a modal dialog in a test: its controls by object name, and a scripted action that
+// closes the dialog when a check inside it fails, so the test fails instead of hanging.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +21,23 @@ T* Control(QWidget* dialog, int id) {
   if (!w)
     qFatal("control %d missing", id);
   return w;
+}
+
+// The child of `root` (or root itself) with the object name `name`, as a T; a missing control or
+// one of another type stops the test program.
+template <typename T = QWidget>
+T* Named(QWidget* root, const char* name) {
+  T* w = root && root->objectName() == QLatin1String(name) ? qobject_cast<T*>(root) : nullptr;
+  if (!w && root)
+    w = root->findChild<T*>(QLatin1String(name));
+  if (!w)
+    qFatal("no %s named %s", T::staticMetaObject.className(), name);
+  return w;
+}
+
+// The text of the label named `name`.
+inline QString LabelText(QWidget* dialog, const char* name) {
+  return Named<QLabel>(dialog, name)->text();
 }
 
 // The text of the label `id`.

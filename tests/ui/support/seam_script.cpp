@@ -168,6 +168,17 @@ bool ModalActionsDone() {
   return S().modal.empty() && !S().modalTimedOut;
 }
 
+void Click(QWidget* root, const char* name) {
+  auto* button = root && root->objectName() == QLatin1String(name)
+                     ? qobject_cast<QAbstractButton*>(root)
+                     : nullptr;
+  if (!button && root)
+    button = root->findChild<QAbstractButton*>(QLatin1String(name));
+  if (!button)
+    qFatal("no button named %s", name);
+  button->click();
+}
+
 void ClickControl(QWidget* root, int id) {
   if (auto* button = qobject_cast<QAbstractButton*>(FindControl(root, id)))
     button->click();

@@ -42,6 +42,9 @@ const std::vector<RecordedFileDialog>& FileDialogs();
 void WhenModalShown(std::function<void(QWidget* dialog)> act, int timeoutMs = 10000);
 // True when every queued modal action ran (false after a time-out or while one is pending).
 bool ModalActionsDone();
+// Clicks the button with the object name `name` inside `root`; a missing button stops the test
+// program.
+void Click(QWidget* root, const char* name);
 // Clicks the control with the given id (see ui/app/controls.h) inside `root`.
 void ClickControl(QWidget* root, int id);
 
