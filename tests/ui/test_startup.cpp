@@ -26,11 +26,11 @@
 #include "core/document/profile.h"
 #include "core/document/settings.h"
 #include "support/app_fixture.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/app_state.h"
 #include "ui/app/commands.h"
-#include "ui/app/controls.h"
 #include "ui/app/defaults_dialog.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
@@ -90,7 +90,7 @@ class TestStartup : public QObject {
     test::WhenModalShown([&](QWidget* w) {
       dialogName = w->objectName();
       messagesWhenDialogShown = test::Messages().size();
-      test::ClickControl(w, defaultsdlg::kCancel);
+      test::Click(w, "cancelButton");
     });
     QCOMPARE(StartProgram({}), std::optional<int>());
     QVERIFY(test::ModalActionsDone());
@@ -116,7 +116,7 @@ class TestStartup : public QObject {
     int dialogs = 0;
     test::WhenModalShown([&](QWidget* w) {
       ++dialogs;
-      test::ClickControl(w, defaultsdlg::kCancel);
+      test::Click(w, "cancelButton");
     });
     QCOMPARE(StartProgram({}), std::optional<int>());
     QVERIFY(test::ModalActionsDone());
@@ -148,7 +148,7 @@ class TestStartup : public QObject {
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!QFileInfo(expected).isDir())
       QSKIP("This Windows user has no documents folder");
-    test::WhenModalShown([&](QWidget* w) { test::ClickControl(w, defaultsdlg::kCancel); });
+    test::WhenModalShown([&](QWidget* w) { test::Click(w, "cancelButton"); });
     QCOMPARE(StartProgram({}), std::optional<int>());
 #else
     QTemporaryDir home;
@@ -156,7 +156,7 @@ class TestStartup : public QObject {
       QVERIFY(QDir(home.path()).mkdir("Documents"));
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
-    test::WhenModalShown([&](QWidget* w) { test::ClickControl(w, defaultsdlg::kCancel); });
+    test::WhenModalShown([&](QWidget* w) { test::Click(w, "cancelButton"); });
     const auto started = StartProgram({});
     qputenv("HOME", oldHome);
     QCOMPARE(started, std::optional<int>());
@@ -371,19 +371,19 @@ class TestStartup : public QObject {
   }
 
   void defaultsDialogFlags_data() {
-    QTest::addColumn<int>("end");  // the button pressed, 0 for the close box
+    QTest::addColumn<QByteArray>("end");  // the button pressed, empty for the close box
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("ok") << int(defaultsdlg::kOk) << 0 << true;
-    QTest::newRow("cancel") << int(defaultsdlg::kCancel) << 0 << false;
-    QTest::newRow("close box") << 0 << -1 << false;
+    QTest::newRow("ok") << QByteArray("okButton") << 0 << true;
+    QTest::newRow("cancel") << QByteArray("cancelButton") << 0 << false;
+    QTest::newRow("close box") << QByteArray() << -1 << false;
   }
   void preferencesThatCannotBeStoredSayItOnce() {
     test::AppFixture app;
     App().settings.path = app.Path("gone/Orvik.ini").toStdString();  // a folder not there
     test::WhenModalShown([](QWidget* w) {
-      qobject_cast<QCheckBox*>(FindControl(w, defaultsdlg::kIcon))->setChecked(true);
-      test::ClickControl(w, defaultsdlg::kOk);
+      test::Named<QCheckBox>(w, "iconDefaults")->setChecked(true);
+      test::Click(w, "okButton");
     });
     QCOMPARE(DefaultsDialog(App().settings, app.window()).Run(), 0);
     QVERIFY(test::ModalActionsDone());
@@ -393,18 +393,18 @@ class TestStartup : public QObject {
   }
 
   void defaultsDialogFlags() {
-    QFETCH(int, end);
+    QFETCH(QByteArray, end);
     QFETCH(int, result);
     QFETCH(bool, stored);
     test::AppFixture app;
     App().settings.flags = DefaultsFlags{};  // every flag off
     bool shownAsStored = false;
     test::WhenModalShown([&](QWidget* w) {
-      shownAsStored = !qobject_cast<QCheckBox*>(FindControl(w, defaultsdlg::kDontAsk))->isChecked();
-      for (int id : {defaultsdlg::kDontAsk, defaultsdlg::kProx, defaultsdlg::kMainOpen})
-        qobject_cast<QCheckBox*>(FindControl(w, id))->setChecked(true);
-      if (end)
-        test::ClickControl(w, end);
+      shownAsStored = !test::Named<QCheckBox>(w, "dontAskDefaults")->isChecked();
+      for (const char* name : {"dontAskDefaults", "proxDefaults", "mainDefaultsOpen"})
+        test::Named<QCheckBox>(w, name)->setChecked(true);
+      if (!end.isEmpty())
+        test::Click(w, end.constData());
       else
         w->close();
     });
@@ -427,7 +427,7 @@ class TestStartup : public QObject {
     if (!stored)
       test::WhenModalShown([&](QWidget* w) {
         ++shown;
-        test::ClickControl(w, defaultsdlg::kCancel);
+        test::Click(w, "cancelButton");
       });
     app.Trigger(100);
     QVERIFY(test::ModalActionsDone());
@@ -438,9 +438,9 @@ class TestStartup : public QObject {
     test::AppFixture app;
     QString version, description;
     test::WhenModalShown([&](QWidget* w) {
-      version = qobject_cast<QLabel*>(FindControl(w, aboutdlg::kVersion))->text();
-      description = qobject_cast<QLabel*>(FindControl(w, aboutdlg::kDescription))->text();
-      test::ClickControl(w, aboutdlg::kOk);
+      version = test::LabelText(w, "version");
+      description = test::LabelText(w, "description");
+      test::Click(w, "okButton");
     });
     QCOMPARE(AboutDialog(app.window()).Run(), 0);
     QCOMPARE(version, QString("Version ") + version::kFileVersion);

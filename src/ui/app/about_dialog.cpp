@@ -8,16 +8,14 @@
 #include <QVBoxLayout>
 
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/resources.h"
 #include "version_info.h"
 
 namespace zq4 {
 namespace {
 
-using namespace aboutdlg;
-
-constexpr int kClosed = 3;
+// How exec() ends: OK, or the close box.
+constexpr int kOk = 1, kClosed = 3;
 
 void RunAbout(ProgramState&, QWidget* owner, int) {
   AboutDialog(owner).Run();
@@ -35,18 +33,18 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   picture->setAlignment(Qt::AlignCenter);
   top->addWidget(picture);
   struct Line {
-    int id;
+    const char* name;
     QString text;
     bool bold;
   };
   // Filled in the order description, version, maker, address, support, legal notice.
   const Line lines[] = {
-      {kDescription, QString::fromUtf8(version::kFileDescription), true},
-      {kVersion, QStringLiteral("Version ") + QString::fromUtf8(version::kFileVersion), false},
-      {kCompany, QString::fromUtf8(version::kCompanyName), false},
-      {kAddress, QString::fromUtf8(version::kAddress), false},
-      {kSupport, QString::fromUtf8(version::kSupport), false},
-      {kCopyright, QString::fromUtf8(version::kLegalCopyRight), false},
+      {"description", QString::fromUtf8(version::kFileDescription), true},
+      {"version", QStringLiteral("Version ") + QString::fromUtf8(version::kFileVersion), false},
+      {"company", QString::fromUtf8(version::kCompanyName), false},
+      {"address", QString::fromUtf8(version::kAddress), false},
+      {"support", QString::fromUtf8(version::kSupport), false},
+      {"copyright", QString::fromUtf8(version::kLegalCopyRight), false},
   };
   for (const Line& l : lines) {
     auto* label = new QLabel(l.text);
@@ -58,11 +56,11 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
       f.setPointSizeF(f.pointSizeF() * 1.3);
       label->setFont(f);
     }
-    SetControlId(label, l.id);
+    label->setObjectName(QLatin1String(l.name));
     top->addWidget(label);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-  SetControlId(buttons->button(QDialogButtonBox::Ok), kOk);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(kOk); });
   top->addWidget(buttons);
   layout()->setSizeConstraint(QLayout::SetFixedSize);

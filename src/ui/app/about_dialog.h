@@ -1,15 +1,11 @@
 // The About box (object name "aboutDialog"): the program's version information, generated at
-// build time into version_info.h.
+// build time into version_info.h, in labels named "description", "version", "company", "address",
+// "support" and "copyright" above "okButton".
 #pragma once
 
 #include <QDialog>
 
 namespace zq4 {
-
-namespace aboutdlg {
-inline constexpr int kDescription = 101, kVersion = 102, kCopyright = 103, kCompany = 104,
-                     kAddress = 105, kSupport = 106, kOk = 1;
-}  // namespace aboutdlg
 
 class AboutDialog : public QDialog {
  public:

@@ -11,38 +11,36 @@
 #include <QVBoxLayout>
 
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 
 namespace zq4 {
 namespace {
 
-using namespace defaultsdlg;
-
 struct Box {
-  int id;
+  const char* name;
   bool DefaultsFlags::*flag;
   const char* text;
 };
 
 // In the dialog's order, grouped as the user thinks of them.
 const Box kWhen[] = {
-    {kMainNew, &DefaultsFlags::useMainDefaultsNew,
+    {"mainDefaultsNew", &DefaultsFlags::useMainDefaultsNew,
      "Put the main window's defaults into a &new file"},
-    {kMainOpen, &DefaultsFlags::useMainDefaultsOpen,
+    {"mainDefaultsOpen", &DefaultsFlags::useMainDefaultsOpen,
      "Put the main window's defaults into every &opened file"},
-    {kDontAsk, &DefaultsFlags::useDontAskDefaults, "&Don't show this dialog for File|New"},
+    {"dontAskDefaults", &DefaultsFlags::useDontAskDefaults, "&Don't show this dialog for File|New"},
 };
 const Box kEditors[] = {
-    {kSetting, &DefaultsFlags::useSettingDefaults, "&Settings"},
-    {kProx, &DefaultsFlags::useProxDefaults, "&PROX"},
-    {kDial, &DefaultsFlags::useDialDefaults, "&Autodial"},
-    {kWxNames, &DefaultsFlags::useWxNamesDefaults, "&WX Names"},
-    {kIcon, &DefaultsFlags::useIconDefaults, "&Icon Select"},
+    {"settingDefaults", &DefaultsFlags::useSettingDefaults, "&Settings"},
+    {"proxDefaults", &DefaultsFlags::useProxDefaults, "&PROX"},
+    {"dialDefaults", &DefaultsFlags::useDialDefaults, "&Autodial"},
+    {"wxNamesDefaults", &DefaultsFlags::useWxNamesDefaults, "&WX Names"},
+    {"iconDefaults", &DefaultsFlags::useIconDefaults, "&Icon Select"},
 };
 
-constexpr int kClosed = 3;  // the close box, told apart from Cancel
+// How exec() ends: OK, Cancel, and the close box told apart from Cancel.
+constexpr int kOk = 1, kCancel = 2, kClosed = 3;
 
 void RunPreferences(ProgramState& state, QWidget* owner, int) {
   DefaultsDialog(state.settings, owner).Run();
@@ -63,7 +61,7 @@ DefaultsDialog::DefaultsDialog(ProgramSettings& settings, QWidget* owner)
   top->addWidget(intro);
   auto add = [&](QVBoxLayout* into, const Box& b) {
     auto* c = new QCheckBox(tr(b.text));
-    SetControlId(c, b.id);
+    c->setObjectName(QLatin1String(b.name));
     c->setChecked(flags.*b.flag);
     into->addWidget(c);
     boxes_.push_back({c, b.flag});
@@ -84,9 +82,9 @@ DefaultsDialog::DefaultsDialog(ProgramSettings& settings, QWidget* owner)
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
   QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
   help->setText(tr("&Help"));
-  SetControlId(ok, kOk);
-  SetControlId(cancel, kCancel);
-  SetControlId(help, kHelp);
+  ok->setObjectName(QStringLiteral("okButton"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  help->setObjectName(QStringLiteral("helpButton"));
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
   connect(cancel, &QPushButton::clicked, this, [this] { done(kCancel); });
   connect(help, &QPushButton::clicked, this, [this] { OpenHelpContext(this, kHelpDefaults); });

@@ -1,7 +1,10 @@
 // The Defaults dialog (object name "defaultsDialog"), opened by Preferences and by New: eight
 // check boxes for the defaults flags of the settings. OK stores the boxes into the flags and
 // writes the eight keys; Cancel changes nothing; both end with 0. The close box ends with -1 and
-// changes nothing. Help opens its help topic and the dialog stays.
+// changes nothing. Help opens its help topic and the dialog stays. The boxes are named for their
+// flags ("mainDefaultsNew", "mainDefaultsOpen", "dontAskDefaults", "settingDefaults",
+// "proxDefaults", "dialDefaults", "wxNamesDefaults", "iconDefaults"); the buttons are "okButton",
+// "cancelButton" and "helpButton".
 #pragma once
 
 #include <QDialog>
@@ -13,12 +16,6 @@
 class QCheckBox;
 
 namespace zq4 {
-
-namespace defaultsdlg {
-inline constexpr int kMainNew = 101, kDial = 102, kSetting = 103, kProx = 104, kMainOpen = 105,
-                     kDontAsk = 106, kWxNames = 107, kIcon = 108;
-inline constexpr int kOk = 1, kCancel = 2, kHelp = 9;
-}  // namespace defaultsdlg
 
 class DefaultsDialog : public QDialog {
  public:

@@ -15,6 +15,16 @@ namespace {
 constexpr int kHelpButton = 9;
 constexpr int kHelpContents = 147;
 
+// The Help button of the window itself (not of a window it owns) the user can press: the one named
+// "helpButton", or one still known by its number.
+QAbstractButton* HelpButtonOf(QWidget* window) {
+  const auto named = window->findChildren<QAbstractButton*>(QStringLiteral("helpButton"));
+  for (QAbstractButton* b : named)
+    if (b->window() == window && b->isVisibleTo(window) && b->isEnabled())
+      return b;
+  return qobject_cast<QAbstractButton*>(FindControl(window, kHelpButton));
+}
+
 class HelpKey : public QObject {
  public:
   using QObject::QObject;
@@ -31,7 +41,7 @@ class HelpKey : public QObject {
       window = QApplication::activeWindow();
     if (window == nullptr)
       return false;
-    if (auto* help = qobject_cast<QAbstractButton*>(FindControl(window, kHelpButton));
+    if (auto* help = HelpButtonOf(window);
         help != nullptr && help->isVisibleTo(window) && help->isEnabled()) {
       help->click();
       return true;

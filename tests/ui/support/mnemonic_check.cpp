@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <QSet>
 
-#include "ui/app/controls.h"
-
 namespace zq4::test {
 
 namespace {
@@ -31,7 +29,8 @@ QChar MnemonicOf(const QString& text) {
 
 bool IsOkOrCancel(const QAbstractButton* b) {
   const QString plain = b->text().remove(QLatin1Char('&'));
-  return ControlId(b) == 1 || ControlId(b) == 2 || plain == QLatin1String("OK") ||
+  return b->objectName() == QLatin1String("okButton") ||
+         b->objectName() == QLatin1String("cancelButton") || plain == QLatin1String("OK") ||
          plain == QLatin1String("Cancel");
 }
 
