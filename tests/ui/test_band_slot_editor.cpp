@@ -12,9 +12,9 @@
 #include "core/model/channel_record.h"
 #include "core/model/channel_slots.h"
 #include "core/model/image_map.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 
@@ -22,8 +22,8 @@ using namespace zq4;
 
 namespace {
 
-QLineEdit* Field(QWidget* d, int id) {
-  return qobject_cast<QLineEdit*>(FindControl(d, id));
+QLineEdit* Field(QWidget* d, const char* name) {
+  return test::Named<QLineEdit>(d, name);
 }
 
 // Moves the keyboard focus as a click or Tab would (the dialog must be the active window).
@@ -62,10 +62,10 @@ class TestBandSlotEditor : public QObject {
     SetHelpFolder(QStringLiteral(ZQ4M_BIN_DIR "/help"));
     QString page;
     test::WhenModalShown([&](QWidget* d) {
-      test::ClickControl(d, 9);
+      test::Click(d, "helpButton");
       auto* browser = HelpWindow() ? HelpWindow()->findChild<QTextBrowser*>() : nullptr;
       page = browser ? browser->source().fileName() : QString();
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(113, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -90,7 +90,7 @@ class TestBandSlotEditor : public QObject {
     QString shown;
     test::WhenModalShown([&](QWidget* d) {
       shown = d->windowTitle();
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(id, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -108,12 +108,12 @@ class TestBandSlotEditor : public QObject {
     bool nameShown = true, splitEnabled = true, nextEnabled = true;
     test::WhenModalShown([&](QWidget* d) {
       title = d->windowTitle();
-      nameShown = FindControl(d, 122)->isVisible();
-      splitEnabled = FindControl(d, 110)->isEnabled();
-      nextEnabled = FindControl(d, 117)->isEnabled();
-      TypeInto(Field(d, 105), "440");
-      FocusOn(FindControl(d, 111));
-      test::ClickControl(d, 1);
+      nameShown = test::Named(d, "channelName")->isVisible();
+      splitEnabled = test::Named(d, "duplexSplit")->isEnabled();
+      nextEnabled = test::Named(d, "nextButton")->isEnabled();
+      TypeInto(Field(d, "receiveFrequency"), "440");
+      FocusOn(test::Named(d, "ctcssTone"));
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(129, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -141,13 +141,13 @@ class TestBandSlotEditor : public QObject {
     const RadioDataFile before = App().document;
     bool optionAfterLeaving = true;
     test::WhenModalShown([&](QWidget* d) {
-      TypeInto(Field(d, 105), "430.0000");
-      test::ClickControl(d, 1);  // refused
+      TypeInto(Field(d, "receiveFrequency"), "430.0000");
+      test::Click(d, "okButton");  // refused
       QVERIFY(d->isVisible());
-      TypeInto(Field(d, 105), "146.5");
-      FocusOn(FindControl(d, 111));  // leaves the receive field
-      optionAfterLeaving = qobject_cast<QAbstractButton*>(FindControl(d, 130))->isChecked();
-      test::ClickControl(d, 2);
+      TypeInto(Field(d, "receiveFrequency"), "146.5");
+      FocusOn(test::Named(d, "ctcssTone"));  // leaves the receive field
+      optionAfterLeaving = test::Named<QAbstractButton>(d, "option1")->isChecked();
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(118, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -163,13 +163,13 @@ class TestBandSlotEditor : public QObject {
     QString shiftAfter;
     bool focusBack = false;
     test::WhenModalShown([&](QWidget* d) {
-      auto* shift = qobject_cast<QComboBox*>(FindControl(d, 121));
+      auto* shift = test::Named<QComboBox>(d, "shift");
       TypeInto(shift->lineEdit(), "612.5 kHz");
-      FocusOn(FindControl(d, 111));
+      FocusOn(test::Named(d, "ctcssTone"));
       QTRY_COMPARE(int(test::Messages().size()), 1);
       shiftAfter = shift->currentText();
       focusBack = shift->lineEdit()->hasFocus();
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(119, nullptr));  // VFO A, U Ham
     QVERIFY(test::ModalActionsDone());
@@ -186,9 +186,9 @@ class TestBandSlotEditor : public QObject {
     bool stepEnabled = true, nameShown = false;
     test::WhenModalShown([&](QWidget* d) {
       title = d->windowTitle();
-      stepEnabled = FindControl(d, 120)->isEnabled();
-      nameShown = FindControl(d, 122)->isVisible();
-      test::ClickControl(d, 1);
+      stepEnabled = test::Named(d, "step")->isEnabled();
+      nameShown = test::Named(d, "channelName")->isVisible();
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(133, nullptr));  // Home, MW
     QVERIFY(test::ModalActionsDone());

@@ -11,9 +11,9 @@
 #include "core/model/channel_record.h"
 #include "core/model/channel_slots.h"
 #include "core/model/image_map.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 
@@ -29,13 +29,13 @@ void Use(RadioDataFile& f, int n) {
 }
 
 void SelectChannel(QWidget* d, int n) {
-  auto* list = qobject_cast<QListView*>(FindControl(d, 101));
+  auto* list = test::Named<QListView>(d, "channelList");
   list->selectionModel()->setCurrentIndex(list->model()->index(n - 1, 0),
                                           QItemSelectionModel::ClearAndSelect);
 }
 
 QListWidget* Members(QWidget* d) {
-  return qobject_cast<QListWidget*>(FindControl(d, 102));
+  return test::Named<QListWidget>(d, "memberList");
 }
 
 std::vector<std::uint8_t> GroupBytes(const RadioDataFile& f, int g, int entries) {
@@ -65,10 +65,10 @@ class TestGroupDialog : public QObject {
     SetHelpFolder(QStringLiteral(ZQ4M_BIN_DIR "/help"));
     QString page;
     test::WhenModalShown([&](QWidget* d) {
-      test::ClickControl(d, 9);
+      test::Click(d, "helpButton");
       auto* browser = HelpWindow() ? HelpWindow()->findChild<QTextBrowser*>() : nullptr;
       page = browser ? browser->source().fileName() : QString();
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(111, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -81,21 +81,21 @@ class TestGroupDialog : public QObject {
     QStringList group1Lines;
     test::WhenModalShown([&](QWidget* d) {
       SelectChannel(d, 2);
-      test::ClickControl(d, 103);
+      test::Click(d, "addButton");
       SelectChannel(d, 221);
-      test::ClickControl(d, 103);
+      test::Click(d, "addButton");
       SelectChannel(d, 2);
-      test::ClickControl(d, 103);  // already a member
+      test::Click(d, "addButton");  // already a member
       for (int i = 0; i < Members(d)->count(); ++i) group1Lines << Members(d)->item(i)->text();
-      qobject_cast<QComboBox*>(FindControl(d, 105))->setCurrentIndex(1);  // Group 2
+      test::Named<QComboBox>(d, "group")->setCurrentIndex(1);  // Group 2
       QCOMPARE(Members(d)->count(), 0);
       SelectChannel(d, 3);
-      test::ClickControl(d, 103);
+      test::Click(d, "addButton");
       Members(d)->setCurrentRow(0);
-      test::ClickControl(d, 104);  // removed again
+      test::Click(d, "removeButton");  // removed again
       SelectChannel(d, 3);
-      test::ClickControl(d, 103);
-      test::ClickControl(d, 1);
+      test::Click(d, "addButton");
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(111, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -116,7 +116,7 @@ class TestGroupDialog : public QObject {
 
   void cancelAsksOnlyAfterChanges() {
     const RadioDataFile before = App().document;
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
     QVERIFY(RunCommand(111, nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
@@ -125,10 +125,10 @@ class TestGroupDialog : public QObject {
     bool stayedOpen = false;
     test::WhenModalShown([&](QWidget* d) {
       SelectChannel(d, 3);
-      test::ClickControl(d, 103);
-      test::ClickControl(d, 2);
+      test::Click(d, "addButton");
+      test::Click(d, "cancelButton");
       stayedOpen = d->isVisible();
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(111, nullptr));
     QVERIFY(test::ModalActionsDone());

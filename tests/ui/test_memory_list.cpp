@@ -18,9 +18,9 @@
 #include "core/model/channel_tables.h"
 #include "core/model/group_table.h"
 #include "core/model/image_map.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 
@@ -61,7 +61,7 @@ void StartDocument() {
 }
 
 QListView* List(QWidget* d) {
-  return qobject_cast<QListView*>(FindControl(d, 101));
+  return test::Named<QListView>(d, "channelList");
 }
 
 void SelectItem(QWidget* d, int item) {
@@ -80,8 +80,8 @@ QString Line(QWidget* d, int item) {
   return List(d)->model()->index(item, 0).data().toString();
 }
 
-QLineEdit* EditField(QWidget* d, int id) {
-  return qobject_cast<QLineEdit*>(FindControl(d, id));
+QLineEdit* EditField(QWidget* d, const char* name) {
+  return test::Named<QLineEdit>(d, name);
 }
 
 // Moves the keyboard focus as a click or Tab would (the dialog must be the active window).
@@ -134,7 +134,7 @@ class TestMemoryList : public QObject {
       QCOMPARE(List(d)->model()->rowCount(), 240);
       lineOfChannel2 = Line(d, 1);
       SelectItem(d, 2);
-      test::ClickControl(d, 103);  // Up: channels 2 and 3 change places
+      test::Click(d, "upButton");  // Up: channels 2 and 3 change places
       SelectItem(d, 1);
       ControlKey(d, Qt::Key_C);
       SelectItem(d, 9);
@@ -142,27 +142,27 @@ class TestMemoryList : public QObject {
       QTest::keyClick(List(d), Qt::Key_V, Qt::ControlModifier);  // channel 10 = copy of channel 2
       SelectItem(d, 3);
       const QString fiveShown = Line(d, 4).section('\t', 1);  // all but the label
-      test::ClickControl(d, 108);                             // Delete channel 4
+      test::Click(d, "deleteButton");                         // Delete channel 4
       QCOMPARE(Line(d, 3).section('\t', 1), fiveShown);       // the list shows channel 5 moved up
       QVERIFY(!fiveShown.isEmpty());
       SelectItem(d, 1);
-      test::ClickControl(d, 105);  // Insert at channel 2 (channel 220 is unused: no question)
+      test::Click(d, "insertButton");  // Insert at channel 2 (channel 220 is unused: no question)
       QCOMPARE(Line(d, 1), QString(" 2"));  // the room made shows as an unused channel
       SelectItem(d, 6);
       ControlKey(d, Qt::Key_X);  // cut channel 7
       SelectItem(d, 4);
-      Later([d] { test::ClickControl(d, 1); });  // Edit channel 5
+      Later([d] { test::Click(d, "editButton"); });  // Edit channel 5
     });
     test::WhenModalShown([&](QWidget* e) {
       titleOfEditor = e->windowTitle();
-      TypeInto(EditField(e, 105), "146.52");
-      TypeInto(EditField(e, 122), "TEST");
-      test::ClickControl(e, 1);
+      TypeInto(EditField(e, "receiveFrequency"), "146.52");
+      TypeInto(EditField(e, "channelName"), "TEST");
+      test::Click(e, "okButton");
     });
     test::WhenModalShown([&](QWidget* d) {
       QVERIFY(Line(d, 4).contains("146.5200"));
       QVERIFY(Line(d, 4).contains("TEST"));
-      test::ClickControl(d, 106);
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -207,20 +207,20 @@ class TestMemoryList : public QObject {
   // The name and the comment take only characters a radio byte stands for: others are dropped
   // as they are typed, with a beep, instead of reaching the file as '?'.
   void editorNameAndCommentTakeOnlyRadioCharacters_data() {
-    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("beeps");
     QTest::newRow("name, euro and CJK")
-        << 122 << QString::fromUtf8("\u20ACCAF\u00C9\u65E5") << QString::fromUtf8("CAF\u00C9")
-        << QByteArray("CAF\xC9") << 2;
+        << QByteArray("channelName") << QString::fromUtf8("\u20ACCAF\u00C9\u65E5")
+        << QString::fromUtf8("CAF\u00C9") << QByteArray("CAF\xC9") << 2;
     QTest::newRow("comment, Latin-1 kept")
-        << 123 << QString::fromUtf8("Caf\u00E9 \u20AC \u65E5\u672C \u00B1")
+        << QByteArray("channelComment") << QString::fromUtf8("Caf\u00E9 \u20AC \u65E5\u672C \u00B1")
         << QString::fromUtf8("Caf\u00E9   \u00B1") << QByteArray("Caf\xE9   \xB1") << 3;
   }
   void editorNameAndCommentTakeOnlyRadioCharacters() {
-    QFETCH(int, field);
+    QFETCH(QByteArray, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
@@ -228,20 +228,20 @@ class TestMemoryList : public QObject {
     QString inField;
     test::WhenModalShown([&](QWidget* d) {
       SelectItem(d, 1);
-      Later([d] { test::ClickControl(d, 1); });  // Edit channel 2
+      Later([d] { test::Click(d, "editButton"); });  // Edit channel 2
     });
     test::WhenModalShown([&](QWidget* e) {
-      TypeText(EditField(e, field), typed);
-      inField = EditField(e, field)->text();
-      test::ClickControl(e, 1);
+      TypeText(EditField(e, field.constData()), typed);
+      inField = EditField(e, field.constData())->text();
+      test::Click(e, "okButton");
     });
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 106); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "okButton"); });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(inField, shown);
     QCOMPARE(test::Beeps(), beeps);
-    const std::string got = field == 122 ? GetChannelNameEntry(App().document, 2)
-                                         : GetChannelComment(App().document, 2);
+    const std::string got = field == "channelName" ? GetChannelNameEntry(App().document, 2)
+                                                   : GetChannelComment(App().document, 2);
     QCOMPARE(QByteArray::fromStdString(got), stored);
   }
 
@@ -251,12 +251,12 @@ class TestMemoryList : public QObject {
     int askedWhileOpen = 0;
     test::WhenModalShown([&](QWidget* d) {
       SelectItem(d, 1);
-      test::ClickControl(d, 107);  // Clear channel 2
+      test::Click(d, "clearButton");  // Clear channel 2
       QVERIFY(!Line(d, 1).contains("146"));
-      test::ClickControl(d, 2);  // asks; No: stays open
+      test::Click(d, "cancelButton");  // asks; No: stays open
       askedWhileOpen = int(test::Messages().size());
       QVERIFY(d->isVisible());
-      test::ClickControl(d, 2);  // asks again; Yes
+      test::Click(d, "cancelButton");  // asks again; Yes
     });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -273,28 +273,28 @@ class TestMemoryList : public QObject {
     const RadioDataFile before = App().document;
     test::WhenModalShown([&](QWidget* d) {
       SelectItem(d, 0);
-      test::ClickControl(d, 103);  // Up on channel 1
+      test::Click(d, "upButton");  // Up on channel 1
       SelectItem(d, 239);
-      test::ClickControl(d, 104);  // Down on channel 240
-      test::ClickControl(d, 107);  // Clear on U10
+      test::Click(d, "downButton");   // Down on channel 240
+      test::Click(d, "clearButton");  // Clear on U10
       SelectItem(d, 220);
-      test::ClickControl(d, 105);  // Insert on L1
-      test::ClickControl(d, 108);  // Delete on L1
+      test::Click(d, "insertButton");  // Insert on L1
+      test::Click(d, "deleteButton");  // Delete on L1
       QCOMPARE(test::Beeps(), 5);
       // Two channels selected: Edit explains and keeps only the first selected.
       SelectItem(d, 3);
       List(d)->selectionModel()->select(List(d)->model()->index(5, 0), QItemSelectionModel::Select);
-      test::ClickControl(d, 1);
+      test::Click(d, "editButton");
       QCOMPARE(List(d)->selectionModel()->selectedRows().size(), 1);
       QCOMPARE(List(d)->selectionModel()->selectedRows().front().row(), 3);
       // OK without channel 1 keeps the list open.
       SelectItem(d, 0);
-      test::ClickControl(d, 107);
-      test::ClickControl(d, 106);
+      test::Click(d, "clearButton");
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());
       QCOMPARE(List(d)->currentIndex().row(), 0);
       test::ScriptAnswers({Answer::Yes});
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -314,17 +314,17 @@ class TestMemoryList : public QObject {
       pages << (browser ? browser->source().fileName() : QString());
     };
     test::WhenModalShown([&](QWidget* d) {
-      test::ClickControl(d, 9);
+      test::Click(d, "helpButton");
       page();
       SelectItem(d, 1);
-      Later([d] { test::ClickControl(d, 1); });
+      Later([d] { test::Click(d, "editButton"); });
     });
     test::WhenModalShown([&](QWidget* e) {
-      test::ClickControl(e, 9);
+      test::Click(e, "helpButton");
       page();
-      test::ClickControl(e, 2);
+      test::Click(e, "cancelButton");
     });
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(pages, (QStringList{HelpTopicFile(106), HelpTopicFile(107)}));
@@ -338,15 +338,15 @@ class TestMemoryList : public QObject {
     int shown = -1;
     test::WhenModalShown([](QWidget* d) {
       SelectItem(d, 0);
-      Later([d] { test::ClickControl(d, 1); });
+      Later([d] { test::Click(d, "editButton"); });
     });
     test::WhenModalShown([&](QWidget* e) {
-      auto* pictures = qobject_cast<QAbstractItemView*>(FindControl(e, 127));
+      auto* pictures = test::Named<QAbstractItemView>(e, "pictureList");
       shown = pictures->indexAt(QPoint(2, 2)).row();
       pictures->verticalScrollBar()->setValue(20);
-      test::ClickControl(e, 1);
+      test::Click(e, "okButton");
     });
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 106); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "okButton"); });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(shown, 12);
@@ -359,24 +359,26 @@ class TestMemoryList : public QObject {
     int currentAfter = -1;
     test::WhenModalShown([&](QWidget* d) {
       SelectItem(d, 2);
-      Later([d] { test::ClickControl(d, 1); });
+      Later([d] { test::Click(d, "editButton"); });
     });
     test::WhenModalShown([&](QWidget* e) {
       titles << e->windowTitle();
-      test::ClickControl(e, 117);  // Next: saves channel 3 unchanged, shows 4
+      test::Click(e, "nextButton");  // Next: saves channel 3 unchanged, shows 4
       titles << e->windowTitle();
-      test::ClickControl(e, 117);  // to 5
-      test::ClickControl(e, 118);  // back to 4
+      test::Click(e, "nextButton");      // to 5
+      test::Click(e, "previousButton");  // back to 4
       titles << e->windowTitle();
-      TypeInto(EditField(e, 105), "0");  // deletes channel 4
-      test::ClickControl(e, 1);
-      QCOMPARE(EditField(e, 105)->hasFocus() || EditField(e, 104)->hasFocus(), true);
-      test::ClickControl(e, 2);
+      TypeInto(EditField(e, "receiveFrequency"), "0");  // deletes channel 4
+      test::Click(e, "okButton");
+      QCOMPARE(EditField(e, "receiveFrequency")->hasFocus() ||
+                   EditField(e, "transmitFrequency")->hasFocus(),
+               true);
+      test::Click(e, "cancelButton");
     });
     test::WhenModalShown([&](QWidget* d) {
       currentAfter = List(d)->currentIndex().row();
       QVERIFY(!Line(d, 3).contains("146"));
-      test::ClickControl(d, 106);
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(110, nullptr));
     QVERIFY(test::ModalActionsDone());

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -13,7 +14,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/resources.h"
 #include "ui/editors/channels/channel_editor_dialog.h"
 #include "xserver/real_input.h"
@@ -44,8 +44,13 @@ void StartDocument() {
   App().workingCopy = App().document;
 }
 
+// The object name of the focused control, or empty when nothing has the focus.
+QString FocusedName() {
+  return Focused() ? Focused()->objectName() : QString();
+}
+
 QLineEdit* ShiftText(QWidget* d) {
-  return test::Control<QComboBox>(d, 121)->lineEdit();
+  return test::Named<QComboBox>(d, "shift")->lineEdit();
 }
 
 // Opens the editor on channel n and runs `act` on it once it is active; the editor's result.
@@ -100,13 +105,13 @@ class TestChannelEditorKeys : public QObject {
     QFETCH(QString, transmit);
     QString shownTransmit;
     const int result = Edit(kUsed, [&](QWidget* d) {
-      Click(test::Control<QRadioButton>(d, 109));  // Plus
+      Click(test::Named<QRadioButton>(d, "duplexPlus"));  // Plus
       Click(ShiftText(d));
-      QCOMPARE(Focused(), FindControl(d, 121));
+      QCOMPARE(Focused(), test::Named(d, "shift"));
       Key(d, Qt::Key_A, Qt::ControlModifier);
       Type(d, typed);
       QCOMPARE(ShiftText(d)->text(), typed);  // nothing completed
-      shownTransmit = test::Control<QLineEdit>(d, 104)->text();
+      shownTransmit = test::Named<QLineEdit>(d, "transmitFrequency")->text();
       Key(d, Qt::Key_Return);
     });
     QCOMPARE(result, kUsed);  // Return pressed OK
@@ -140,7 +145,7 @@ class TestChannelEditorKeys : public QObject {
     QWidget* focusAfter = nullptr;
     QWidget* receive = nullptr;
     const int result = Edit(kUsed, [&](QWidget* d) {
-      receive = test::Control<QLineEdit>(d, 105);
+      receive = test::Named<QLineEdit>(d, "receiveFrequency");
       Click(receive);
       Key(d, Qt::Key_A, Qt::ControlModifier);
       Type(d, typed);
@@ -162,19 +167,19 @@ class TestChannelEditorKeys : public QObject {
   // field shows the frequency of the reset shift at once.
   void refusedShiftResetsTheTransmitDisplay() {
     QString transmitWhileTyped, transmitAfter, shiftAfter;
-    int focusAfter = 0;
+    QString focusAfter;
     Edit(kUsed, [&](QWidget* d) {
-      Click(test::Control<QRadioButton>(d, 109));  // Plus: 146.6000
+      Click(test::Named<QRadioButton>(d, "duplexPlus"));  // Plus: 146.6000
       Click(ShiftText(d));
       Key(d, Qt::Key_A, Qt::ControlModifier);
       Type(d, "1.602");
-      auto* transmit = test::Control<QLineEdit>(d, 104);
+      auto* transmit = test::Named<QLineEdit>(d, "transmitFrequency");
       transmitWhileTyped = transmit->text();
       Key(d, Qt::Key_Tab);  // leave the shift field
       QTRY_VERIFY_WITH_TIMEOUT(!test::Messages().empty(), 20000);
       transmitAfter = transmit->text();
       shiftAfter = ShiftText(d)->text();
-      focusAfter = ControlId(Focused());
+      focusAfter = FocusedName();
       Key(d, Qt::Key_Escape);
     });
     QCOMPARE(transmitWhileTyped, QString("147.6020"));
@@ -182,26 +187,94 @@ class TestChannelEditorKeys : public QObject {
              QString("Tx Shift must be a 50kHz step."));
     QCOMPARE(shiftAfter, QString("600 kHz"));
     QCOMPARE(transmitAfter, QString("146.6000"));
-    QCOMPARE(focusAfter, 121);
+    QCOMPARE(focusAfter, QString("shift"));
+  }
+
+  // Leaving a refused shift for OK, Next or Previous does not check it on the way: the button
+  // checks it itself, once, and the editor stays on the channel. Leaving it for Cancel checks
+  // nothing, since nothing is kept. The button is pressed and released as a hand does, with the
+  // events of the press handled before the release.
+  void buttonsTakingTheFocusFromTheShiftCheckItThemselves_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("explained");
+    QTest::newRow("OK") << "okButton" << true;
+    QTest::newRow("Next") << "nextButton" << true;
+    QTest::newRow("Previous") << "previousButton" << true;
+    QTest::newRow("Cancel") << "cancelButton" << false;
+  }
+  void buttonsTakingTheFocusFromTheShiftCheckItThemselves() {
+    QFETCH(QString, button);
+    QFETCH(bool, explained);
+    const RadioDataFile before = App().workingCopy;
+    QString titleAfter;
+    bool openAfter = false;
+    const int result = Edit(kUsed, [&](QWidget* d) {
+      Click(ShiftText(d));
+      Key(d, Qt::Key_A, Qt::ControlModifier);
+      Type(d, "1.602");
+      auto* b = test::Named<QPushButton>(d, button.toLatin1().constData());
+      const QPoint at = b->mapTo(d, b->rect().center());
+      QTest::mousePress(test::WindowOf(b), Qt::LeftButton, Qt::NoModifier, at);
+      QCOMPARE(Focused(), b);
+      QCoreApplication::processEvents();
+      QTest::mouseRelease(test::WindowOf(b), Qt::LeftButton, Qt::NoModifier, at);
+      QCoreApplication::processEvents();
+      openAfter = d->isVisible();
+      titleAfter = d->windowTitle();
+      if (openAfter)
+        Key(d, Qt::Key_Escape);
+    });
+    QCOMPARE(result, -1);
+    QCOMPARE(openAfter, explained);
+    if (explained) {
+      QCOMPARE(titleAfter, QString("Edit Memory Channel  2"));
+      QCOMPARE(test::Messages().size(), std::size_t(1));
+      QCOMPARE(QString::fromStdString(test::Messages()[0].text),
+               QString("Tx Shift must be a 50kHz step."));
+    } else {
+      QVERIFY(test::Messages().empty());
+    }
+    QVERIFY(App().workingCopy == before);
   }
 
   // Tab walks the editor in the order the fields are seen: the duplex buttons right after the
   // frequency fields and the shift.
   void tabFollowsTheVisualOrder() {
-    QList<int> walked;
+    QStringList walked;
     Edit(kUsed, [&](QWidget* d) {
-      QCOMPARE(Focused(), FindControl(d, 105));
+      QCOMPARE(Focused(), test::Named(d, "receiveFrequency"));
       for (int k = 0; k < 24; ++k) {
-        QWidget* f = Focused();
-        walked << ControlId(f);
+        walked << FocusedName();
         Key(d, Qt::Key_Tab);
       }
       Key(d, Qt::Key_Escape);
     });
     // The transmit field is disabled (simplex); of the duplex buttons only the checked one
     // takes the focus.
-    const QList<int> expected = {105, 121, 107, 116, 111, 112, 113, 124, 120, 122, 125, 123,
-                                 119, 126, 115, 130, 131, 127, 118, 117, 1,   2,   9,   105};
+    const QStringList expected = {"receiveFrequency",
+                                  "shift",
+                                  "duplexSimplex",
+                                  "toneMode",
+                                  "ctcssTone",
+                                  "dcsCode",
+                                  "mode",
+                                  "power",
+                                  "step",
+                                  "channelName",
+                                  "bandDefaultsButton",
+                                  "channelComment",
+                                  "skip",
+                                  "masked",
+                                  "mark",
+                                  "option1",
+                                  "option2",
+                                  "pictureList",
+                                  "previousButton",
+                                  "nextButton",
+                                  "okButton",
+                                  "cancelButton",
+                                  "helpButton",
+                                  "receiveFrequency"};
     QCOMPARE(walked, expected);
   }
 };

@@ -24,7 +24,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
 #include "ui/editors/channels/channel_commands.h"
@@ -158,7 +157,7 @@ class TestChannelTable : public QObject {
     // The same text typed into the channel editor's receive field, then Return (OK).
     test::OnDialog([](QWidget* d) {
       QVERIFY(test::Activate(d));
-      test::Click(FindControl(d, 105));
+      test::Click(test::Named(d, "receiveFrequency"));
       Key(d, Qt::Key_A, Qt::ControlModifier);
       Type(d, QStringLiteral("438.7250"));
       Key(d, Qt::Key_Return);

@@ -15,7 +15,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
@@ -82,7 +81,7 @@ void Later(std::function<void()> act) {
 }
 
 QListView* List(QWidget* d) {
-  return test::Control<QListView>(d, 101);
+  return test::Named<QListView>(d, "channelList");
 }
 
 // Opens the user's file as File Open does.
@@ -151,19 +150,19 @@ class TestMemoryListKeys : public QObject {
       QVERIFY(test::Activate(d));
       test::OnDialog([&](QWidget* e) {
         QVERIFY(test::Activate(e));
-        QWidget* next = FindControl(e, 117);
-        QWidget* previous = FindControl(e, 118);
+        QWidget* next = test::Named(e, "nextButton");
+        QWidget* previous = test::Named(e, "previousButton");
         for (int k = 1; k < kChannelCount; ++k) test::Click(next);
         QCOMPARE(e->windowTitle(), QString("Edit Memory Channel U10"));
         for (int k = 1; k < kChannelCount; ++k) test::Click(previous);
         QCOMPARE(e->windowTitle(), QString("Edit Memory Channel  1"));
-        test::Click(FindControl(e, 1));
+        test::Click(test::Named(e, "okButton"));
         QVERIFY2(!e->isVisible(), "OK kept the editor open");
       });
       Later([d] {
         test::Key(d, Qt::Key_Return);
         QVERIFY(test::ModalActionsDone());
-        test::Click(FindControl(d, 106));  // OK
+        test::Click(test::Named(d, "okButton"));  // OK
       });
     });
     QVERIFY(RunCommand(110, app.window()));

@@ -24,7 +24,6 @@
 #include "core/model/channel_slots.h"
 #include "core/model/code_tables.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
@@ -34,32 +33,6 @@
 namespace zq4 {
 
 namespace {
-
-namespace id {
-constexpr int kTransmit = 104;
-constexpr int kReceive = 105;
-constexpr int kSimplex = 107;  // 107..110: simplex, minus, plus, split
-constexpr int kCtcss = 111;
-constexpr int kDcs = 112;
-constexpr int kMode = 113;
-constexpr int kMark = 115;
-constexpr int kToneMode = 116;
-constexpr int kNext = 117;
-constexpr int kPrevious = 118;
-constexpr int kSkip = 119;
-constexpr int kStep = 120;
-constexpr int kShift = 121;
-constexpr int kName = 122;
-constexpr int kComment = 123;
-constexpr int kPower = 124;
-constexpr int kBandDefaults = 125;
-constexpr int kMasked = 126;
-constexpr int kPicture = 127;
-constexpr int kNameLabel = 128;
-constexpr int kOption1 = 130;
-constexpr int kOption2 = 131;
-constexpr int kCommentLabel = 150;
-}  // namespace id
 
 constexpr int kFrequencyLength = 10;
 constexpr int kNameLength = 8;
@@ -140,68 +113,68 @@ bool ChannelEditorDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-QComboBox* ChannelEditorDialog::List(int control, const std::vector<std::string>& entries) {
+QComboBox* ChannelEditorDialog::List(const char* name, const std::vector<std::string>& entries) {
   auto* c = new QComboBox(this);
-  SetControlId(c, control);
+  c->setObjectName(QLatin1String(name));
   for (const auto& e : entries) c->addItem(FromAscii(e));
   return c;
 }
-QLineEdit* ChannelEditorDialog::Edit(int control, int length) {
+QLineEdit* ChannelEditorDialog::Edit(const char* name, int length) {
   auto* e = new QLineEdit(this);
-  SetControlId(e, control);
+  e->setObjectName(QLatin1String(name));
   e->setMaxLength(length);
   return e;
 }
-QCheckBox* ChannelEditorDialog::Check(int control, const QString& text) {
+QCheckBox* ChannelEditorDialog::Check(const char* name, const QString& text) {
   auto* c = new QCheckBox(text, this);
-  SetControlId(c, control);
+  c->setObjectName(QLatin1String(name));
   return c;
 }
-QPushButton* ChannelEditorDialog::Button(int control, const QString& text) {
+QPushButton* ChannelEditorDialog::Button(const char* name, const QString& text) {
   auto* b = new QPushButton(text, this);
-  SetControlId(b, control);
+  b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
   return b;
 }
 
 void ChannelEditorDialog::BuildWidgets() {
-  receive_ = Edit(id::kReceive, kFrequencyLength);
-  transmit_ = Edit(id::kTransmit, kFrequencyLength);
+  receive_ = Edit("receiveFrequency", kFrequencyLength);
+  transmit_ = Edit("transmitFrequency", kFrequencyLength);
   const int frequencyWidth = receive_->fontMetrics().horizontalAdvance(QString(12, '0'));
   receive_->setMinimumWidth(frequencyWidth);
   transmit_->setMinimumWidth(frequencyWidth);
-  shift_ = List(id::kShift, kShiftChoices);
+  shift_ = List("shift", kShiftChoices);
   shift_->setEditable(true);
   shift_->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: no completion from the list (a typed 7 is not 7.6 MHz).
   shift_->setCompleter(nullptr);
   shift_->lineEdit()->setMaxLength(kFrequencyLength);
-  toneMode_ = List(id::kToneMode, kToneModeChoices);
-  ctcss_ = List(id::kCtcss, CtcssChoices());
-  dcs_ = List(id::kDcs, DcsChoices());
-  mode_ = List(id::kMode, kModeChoices);
-  power_ = List(id::kPower, kPowerChoices);
+  toneMode_ = List("toneMode", kToneModeChoices);
+  ctcss_ = List("ctcssTone", CtcssChoices());
+  dcs_ = List("dcsCode", DcsChoices());
+  mode_ = List("mode", kModeChoices);
+  power_ = List("power", kPowerChoices);
   step_ = new QComboBox(this);
-  SetControlId(step_, id::kStep);
+  step_->setObjectName(QStringLiteral("step"));
   // A stored value outside its list selects no entry and shows as unknown.
   for (QComboBox* c : {toneMode_, ctcss_, dcs_, mode_, power_, step_})
     c->setPlaceholderText(QStringLiteral("?"));
-  name_ = Edit(id::kName, kNameLength);
+  name_ = Edit("channelName", kNameLength);
   name_->setFont(RadioDisplayFont(kNameFontHeight));
   name_->setMinimumWidth(
       QFontMetrics(name_->font()).horizontalAdvance(QString(kNameLength + 2, 'W')));
-  comment_ = Edit(id::kComment, kCommentLength);
+  comment_ = Edit("channelComment", kCommentLength);
   // Only characters a radio byte stands for reach the name and the comment.
   SetFilteringValidator(name_, new RadioTextValidator(name_, kNameLength));
   SetFilteringValidator(comment_, new RadioTextValidator(comment_, kCommentLength));
-  skip_ = Check(id::kSkip, tr("S&kip"));
-  masked_ = Check(id::kMasked, tr("Masked &3"));
-  mark_ = Check(id::kMark, tr("Mark &4"));
-  option1_ = Check(id::kOption1, tr("Option &1"));
-  option2_ = Check(id::kOption2, tr("Option &2"));
+  skip_ = Check("skip", tr("S&kip"));
+  masked_ = Check("masked", tr("Masked &3"));
+  mark_ = Check("mark", tr("Mark &4"));
+  option1_ = Check("option1", tr("Option &1"));
+  option2_ = Check("option2", tr("Option &2"));
 
   pictures_ = new QListWidget(this);
-  SetControlId(pictures_, id::kPicture);
+  pictures_->setObjectName(QStringLiteral("pictureList"));
   pictures_->setItemDelegate(new PictureDelegate(pictures_));
   pictures_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   pictures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,32 +195,33 @@ void ChannelEditorDialog::BuildWidgets() {
   auto* duplexLayout = new QHBoxLayout(duplexBox);
   duplexGroup_ = new QButtonGroup(this);
   const QString duplexTexts[] = {tr("&Simplex"), tr("M&inus"), tr("&Plus"), tr("Sp&lit")};
+  const char* const duplexNames[] = {"duplexSimplex", "duplexMinus", "duplexPlus", "duplexSplit"};
   for (int d = 0; d < 4; ++d) {
     duplex_[d] = new QRadioButton(duplexTexts[d], duplexBox);
-    SetControlId(duplex_[d], id::kSimplex + d);
+    duplex_[d]->setObjectName(QLatin1String(duplexNames[d]));
     duplexGroup_->addButton(duplex_[d], d);
     duplexLayout->addWidget(duplex_[d]);
   }
 
-  bandDefaults_ = Button(id::kBandDefaults, tr("&Band Defaults"));
-  next_ = Button(id::kNext, tr("Ne&xt >"));
-  previous_ = Button(id::kPrevious, tr("< Pre&vious"));
-  auto* ok = Button(1, tr("OK"));
-  ok->setDefault(true);
-  auto* cancel = Button(2, tr("Cancel"));
-  auto* help = Button(9, tr("&Help"));
-  connect(ok, &QPushButton::clicked, this, [this] { Command(EditorCommand::Ok); });
+  bandDefaults_ = Button("bandDefaultsButton", tr("&Band Defaults"));
+  next_ = Button("nextButton", tr("Ne&xt >"));
+  previous_ = Button("previousButton", tr("< Pre&vious"));
+  ok_ = Button("okButton", tr("OK"));
+  ok_->setDefault(true);
+  cancel_ = Button("cancelButton", tr("Cancel"));
+  auto* help = Button("helpButton", tr("&Help"));
+  connect(ok_, &QPushButton::clicked, this, [this] { Command(EditorCommand::Ok); });
   connect(next_, &QPushButton::clicked, this, [this] { Command(EditorCommand::Next); });
   connect(previous_, &QPushButton::clicked, this, [this] { Command(EditorCommand::Previous); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Finish(-1); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Finish(-1); });
   connect(help, &QPushButton::clicked, this,
           [this] { OpenHelpContext(this, memory_ ? kHelpChannelEditor : kHelpBandSlot); });
 
-  auto label = [this](const QString& text, QWidget* buddy, int control = 0) {
+  auto label = [this](const QString& text, QWidget* buddy, const char* name = nullptr) {
     auto* l = new QLabel(text, this);
     l->setBuddy(buddy);
-    if (control != 0)
-      SetControlId(l, control);
+    if (name != nullptr)
+      l->setObjectName(QLatin1String(name));
     return l;
   };
   auto* grid = new QGridLayout;
@@ -271,10 +245,10 @@ void ChannelEditorDialog::BuildWidgets() {
   grid->addWidget(label(tr("S&tep:"), step_), 3, 4);
   grid->addWidget(step_, 3, 5);
   grid->addWidget(bandDefaults_, 4, 5);
-  nameLabel_ = label(tr("N&ame:"), name_, id::kNameLabel);
+  nameLabel_ = label(tr("N&ame:"), name_, "nameLabel");
   grid->addWidget(nameLabel_, 4, 0);
   grid->addWidget(name_, 4, 1);
-  commentLabel_ = label(tr("C&omment:"), comment_, id::kCommentLabel);
+  commentLabel_ = label(tr("C&omment:"), comment_, "commentLabel");
   grid->addWidget(commentLabel_, 5, 0);
   grid->addWidget(comment_, 5, 1, 1, 5);
 
@@ -289,8 +263,8 @@ void ChannelEditorDialog::BuildWidgets() {
   buttons->addWidget(previous_);
   buttons->addWidget(next_);
   buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
   buttons->addWidget(help);
 
   auto* layout = new QVBoxLayout(this);
@@ -305,7 +279,7 @@ void ChannelEditorDialog::BuildWidgets() {
       receive_,      transmit_, shift_, duplex_[0], duplex_[1], duplex_[2], duplex_[3],
       toneMode_,     ctcss_,    dcs_,   mode_,      power_,     step_,      name_,
       bandDefaults_, comment_,  skip_,  masked_,    mark_,      option1_,   option2_,
-      pictures_,     previous_, next_,  ok,         cancel,     help};
+      pictures_,     previous_, next_,  ok_,        cancel_,    help};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -352,7 +326,7 @@ void ChannelEditorDialog::LeaveShift(Qt::FocusReason reason) {
     return;
   const QWidget* to = QApplication::focusWidget();
   if (to != nullptr &&
-      (ControlId(to) == 1 || ControlId(to) == 2 || to == next_ || to == previous_ || to == shift_))
+      (to == ok_ || to == cancel_ || to == next_ || to == previous_ || to == shift_))
     return;
   QTimer::singleShot(0, this, [this] {
     if (finished_)

@@ -1,5 +1,11 @@
 // The channel editor (object name "channelEditorDialog"), for memory channels and for the VFO and
 // Home slots alike. It edits slot n of the WorkingCopy of App().
+//
+// Object names: channelEditorDialog, receiveFrequency, transmitFrequency, shift, duplexSimplex,
+// duplexMinus, duplexPlus, duplexSplit, toneMode, ctcssTone, dcsCode, mode, power, step,
+// channelName (and nameLabel), channelComment (and commentLabel), skip, masked, mark, option1,
+// option2, pictureList, bandDefaultsButton, previousButton, nextButton, okButton, cancelButton,
+// helpButton.
 #pragma once
 
 #include <QDialog>
@@ -47,14 +53,15 @@ class ChannelEditorDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QComboBox* List(int control, const std::vector<std::string>& entries);
+  // Each control is made with its object name.
+  QComboBox* List(const char* name, const std::vector<std::string>& entries);
   template <std::size_t N>
-  QComboBox* List(int control, const char* const (&entries)[N]) {
-    return List(control, std::vector<std::string>(entries, entries + N));
+  QComboBox* List(const char* name, const char* const (&entries)[N]) {
+    return List(name, std::vector<std::string>(entries, entries + N));
   }
-  QLineEdit* Edit(int control, int length);
-  QCheckBox* Check(int control, const QString& text);
-  QPushButton* Button(int control, const QString& text);
+  QLineEdit* Edit(const char* name, int length);
+  QCheckBox* Check(const char* name, const QString& text);
+  QPushButton* Button(const char* name, const QString& text);
 
   void BuildWidgets();
   void Connect();
@@ -102,6 +109,8 @@ class ChannelEditorDialog : public QDialog {
   QPushButton* bandDefaults_ = nullptr;
   QPushButton* next_ = nullptr;
   QPushButton* previous_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace zq4

@@ -17,7 +17,6 @@
 #include "core/model/channel_slots.h"
 #include "core/model/channel_text.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
@@ -27,11 +26,6 @@ namespace zq4 {
 
 namespace {
 
-constexpr int kChannelsId = 101;
-constexpr int kMembersId = 102;
-constexpr int kAddId = 103;
-constexpr int kRemoveId = 104;
-constexpr int kGroupId = 105;
 constexpr int kMemberChannelRole = Qt::UserRole + 1;
 
 }  // namespace
@@ -45,12 +39,12 @@ GroupsDialog::GroupsDialog(QWidget* owner, EditedDocument& edited)
   setWindowTitle(tr("Memory Groups"));
 
   group_ = new QComboBox(this);
-  SetControlId(group_, kGroupId);
+  group_->setObjectName(QStringLiteral("group"));
   for (const char* name : kGroupNames) group_->addItem(QString::fromLatin1(name));
   group_->setCurrentIndex(0);
 
   channels_ = new QListView(this);
-  SetControlId(channels_, kChannelsId);
+  channels_->setObjectName(QStringLiteral("channelList"));
   SetUpChannelListView(channels_, false);
   channels_->setSelectionMode(QAbstractItemView::SingleSelection);
   channels_->setModel(&model_);
@@ -59,7 +53,7 @@ GroupsDialog::GroupsDialog(QWidget* owner, EditedDocument& edited)
   model_.SetLines(std::move(lines));
 
   members_ = new QListWidget(this);
-  SetControlId(members_, kMembersId);
+  members_->setObjectName(QStringLiteral("memberList"));
   members_->setFont(RadioDisplayFont());
   members_->setUniformItemSizes(true);
   members_->setItemDelegate(new ChannelLineDelegate(false, members_));
@@ -73,16 +67,16 @@ GroupsDialog::GroupsDialog(QWidget* owner, EditedDocument& edited)
     v->setMinimumSize(listWidth, QFontMetrics(channels_->font()).height() * 16);
 
   auto* add = new QPushButton(tr("&Add >>"), this);
-  SetControlId(add, kAddId);
+  add->setObjectName(QStringLiteral("addButton"));
   auto* remove = new QPushButton(tr("<< &Remove"), this);
-  SetControlId(remove, kRemoveId);
+  remove->setObjectName(QStringLiteral("removeButton"));
   auto* ok = new QPushButton(tr("OK"), this);
-  SetControlId(ok, 1);
+  ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   auto* cancel = new QPushButton(tr("Cancel"), this);
-  SetControlId(cancel, 2);
+  cancel->setObjectName(QStringLiteral("cancelButton"));
   auto* help = new QPushButton(tr("&Help"), this);
-  SetControlId(help, 9);
+  help->setObjectName(QStringLiteral("helpButton"));
   for (QPushButton* b : {add, remove, cancel, help}) b->setAutoDefault(false);
 
   connect(add, &QPushButton::clicked, this, [this] { Add(); });

@@ -1,5 +1,8 @@
 // The memory groups dialog (object name "groupsDialog"): every memory channel beside the members
 // of one of the five groups of the WorkingCopy of the edited document.
+//
+// Object names: groupsDialog, group (the group shown), channelList, memberList, addButton,
+// removeButton, okButton, cancelButton, helpButton.
 #pragma once
 
 #include <QDialog>

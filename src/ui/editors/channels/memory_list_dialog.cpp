@@ -12,28 +12,12 @@
 #include "core/editors/channel_list.h"
 #include "core/model/channel_slots.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/editors/channels/channel_editor_dialog.h"
 #include "ui/editors/channels/channel_line_list.h"
 
 namespace zq4 {
-
-namespace {
-
-constexpr int kListId = 101;
-constexpr int kEditId = 1;
-constexpr int kUpId = 103;
-constexpr int kDownId = 104;
-constexpr int kInsertId = 105;
-constexpr int kOkId = 106;
-constexpr int kClearId = 107;
-constexpr int kDeleteId = 108;
-constexpr int kCancelId = 2;
-constexpr int kHelpId = 9;
-
-}  // namespace
 
 MemoryListDialog::MemoryListDialog(QWidget* owner, EditedDocument& edited)
     : QDialog(owner),
@@ -44,7 +28,7 @@ MemoryListDialog::MemoryListDialog(QWidget* owner, EditedDocument& edited)
   setWindowTitle(tr("Memory Channels"));
 
   list_ = new QListView(this);
-  SetControlId(list_, kListId);
+  list_->setObjectName(QStringLiteral("channelList"));
   SetUpChannelListView(list_, true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setModel(&model_);
@@ -62,26 +46,28 @@ MemoryListDialog::MemoryListDialog(QWidget* owner, EditedDocument& edited)
   listColumn->addWidget(list_, 1);
 
   auto* buttons = new QVBoxLayout;
-  auto add = [&](int id, const QString& text, auto handler) {
+  auto add = [&](const char* name, const QString& text, auto handler) {
     auto* b = new QPushButton(text, this);
-    SetControlId(b, id);
+    b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, handler);
     buttons->addWidget(b);
     return b;
   };
-  QPushButton* edit = add(kEditId, tr("&Edit..."), [this] { Apply(ListEdit(wc_, Selection())); });
+  QPushButton* edit =
+      add("editButton", tr("&Edit..."), [this] { Apply(ListEdit(wc_, Selection())); });
   edit->setDefault(true);
-  add(kUpId, tr("&Up"), [this] { Apply(ListUp(wc_, state_, Selection())); });
-  add(kDownId, tr("&Down"), [this] { Apply(ListDown(wc_, state_, Selection())); });
+  add("upButton", tr("&Up"), [this] { Apply(ListUp(wc_, state_, Selection())); });
+  add("downButton", tr("&Down"), [this] { Apply(ListDown(wc_, state_, Selection())); });
   buttons->addSpacing(8);
-  add(kInsertId, tr("&Insert"), [this] { Apply(ListInsert(wc_, state_, Selection(), Ask())); });
-  add(kClearId, tr("&Clear"), [this] { Apply(ListClear(wc_, state_, Selection())); });
-  add(kDeleteId, tr("De&lete"), [this] { Apply(ListDelete(wc_, state_, Selection())); });
+  add("insertButton", tr("&Insert"),
+      [this] { Apply(ListInsert(wc_, state_, Selection(), Ask())); });
+  add("clearButton", tr("&Clear"), [this] { Apply(ListClear(wc_, state_, Selection())); });
+  add("deleteButton", tr("De&lete"), [this] { Apply(ListDelete(wc_, state_, Selection())); });
   buttons->addStretch(1);
-  add(kOkId, tr("OK"), [this] { Apply(ListOk(wc_, state_)); });
-  add(kCancelId, tr("Cancel"), [this] { reject(); });
-  add(kHelpId, tr("&Help"), [this] { OpenHelpContext(this, kHelpMemoryList); });
+  add("okButton", tr("OK"), [this] { Apply(ListOk(wc_, state_)); });
+  add("cancelButton", tr("Cancel"), [this] { reject(); });
+  add("helpButton", tr("&Help"), [this] { OpenHelpContext(this, kHelpMemoryList); });
 
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(listColumn, 1);

@@ -1,6 +1,9 @@
 // The memory list (object name "memoryListDialog", caption "Memory Channels"): all memory channels
 // of the WorkingCopy of the edited document, one line each, with Edit, Up, Down, Insert, Clear,
 // Delete and copy, cut and paste by the keyboard.
+//
+// Object names: memoryListDialog, channelList, editButton, upButton, downButton, insertButton,
+// clearButton, deleteButton, okButton, cancelButton, helpButton.
 #pragma once
 
 #include <QDialog>
