@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/editors/autodial_code.h"
@@ -114,25 +118,43 @@ TEST(SettingsTables, EachDefaultsShareIsTheOneItsEditorOwns) {
   struct Share {
     const char* editor;
     std::vector<std::pair<int, int>> bytes;  // first..last defaults byte, whole bytes
-    std::pair<int, int> bit;                 // defaults byte and mask of its flag bit (0: none)
+    std::vector<std::pair<int, int>> bits;   // defaults byte and mask of its flag bits
   } shares[] = {
-      {"Settings", {{576, 576}, {578, 581}, {606, 606}, {624, 633}, {794, 795}}, {797, 0x40}},
-      {"PROX", {{587, 587}, {589, 605}}, {798, 0x08}},
-      {"Autodial", {{634, 777}}, {796, 0x01}},
-      {"WX Names", {{496, 575}}, {0, 0}},
-      {"Icon Select", {{607, 621}}, {0, 0}},
+      {"Settings", {{576, 576}, {578, 581}, {606, 606}, {624, 633}, {794, 795}}, {{797, 0x40}}},
+      {"PROX", {{587, 587}, {589, 605}}, {{798, 0x08}}},
+      {"Autodial", {{634, 777}}, {{796, 0x01}}},
+      {"WX Names", {{496, 575}}, {}},
+      {"Icon Select", {{607, 621}}, {}},
   };
   for (std::size_t e = 0; e < std::size(kEditors); ++e) {
     DefaultsBuffer want{};
     for (auto [first, last] : shares[e].bytes)
       for (int k = first; k <= last; ++k) want[k] = 0xFF;
-    if (shares[e].bit.second)
-      want[shares[e].bit.first] = static_cast<std::uint8_t>(shares[e].bit.second);
+    for (auto [byte, mask] : shares[e].bits)
+      want[byte] = static_cast<std::uint8_t>(want[byte] | mask);
     EXPECT_EQ(OwnedDefaultsMask(kEditors[e].tables()), want) << shares[e].editor;
     // Every row pairs the defaults byte with the image byte it mirrors.
     for (const DefaultsRow& r : kEditors[e].tables().defaults) {
       std::size_t image = r.defaults <= 788 ? 6558 + r.defaults : 7442 + (r.defaults - 794);
       EXPECT_EQ(r.image, image) << shares[e].editor << " " << r.defaults;
+    }
+  }
+}
+
+// The desktop program finds each field's control by the row's name, so every row of an editor
+// has a name of its own, in the lowerCamelCase of object names.
+TEST(SettingsTables, EveryFieldHasANameOfItsOwn) {
+  for (const Editor& e : kEditors) {
+    std::set<std::string_view> seen;
+    for (const FieldRow& row : e.tables().fields) {
+      const std::string_view name = row.name;
+      ASSERT_FALSE(name.empty()) << e.name << ": the row of image byte " << row.offset;
+      EXPECT_TRUE(std::islower(static_cast<unsigned char>(name.front()))) << e.name << " " << name;
+      EXPECT_TRUE(std::all_of(name.begin(), name.end(),
+                              [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+          << e.name << " " << name;
+      EXPECT_TRUE(seen.insert(name).second) << e.name << ": two rows named " << name;
+      EXPECT_EQ(FindField(e.tables(), name), &row) << e.name << " " << name;
     }
   }
 }
@@ -217,57 +239,54 @@ TEST(SettingsTables, ValuesNoControlCanShowAreStoredBackAsTheEditorsDo) {
 TEST(SettingsTables, SettingConversions) {
   const EditorTables& t = SettingTables();
   struct Case {
-    int control;
+    const char* name;
     FieldValue typed;
     std::vector<std::pair<std::size_t, std::uint8_t>> stored;
     FieldValue shown;
   } cases[] = {
-      {setting::kAltimeterOffset, {-1, "999"}, {{7136, 0x03}, {7137, 0xE7}}, {-1, "999"}},
-      {setting::kAltimeterOffset, {-1, "abc"}, {{7136, 0}, {7137, 0}}, {-1, "0"}},
-      {setting::kBarometerOffset, {-1, "-5"}, {{7138, 0xFF}, {7139, 0xFB}}, {-1, "65531"}},
-      {setting::kBarometerOffset, {-1, " +12x"}, {{7138, 0}, {7139, 12}}, {-1, "12"}},
-      {setting::kBarometerOffset, {-1, "65537"}, {{7138, 0}, {7139, 1}}, {-1, "1"}},
-      {setting::kBarometerOffset, {-1, "1234567890"}, {{7138, 0xCD}, {7139, 0x15}}, {-1, "52501"}},
-      {setting::kContrast, {0, ""}, {{7134, 6}}, {0, ""}},
-      {setting::kContrast, {9, ""}, {{7134, 15}}, {9, ""}},
-      {setting::kSquelch, {-1, ""}, {{7442, 255}}, {-1, ""}},
-      {setting::kSymbolText,
-       {-1, "CQ"},
-       {{7184, 'C'}, {7185, 'Q'}, {7186, 0}, {7191, 0}},
-       {-1, "CQ"}},
-      {setting::kSymbolText, {-1, "ABCDEFGHIJ"}, {{7184, 'A'}, {7191, 'H'}}, {-1, "ABCDEFGH"}},
-      {setting::kMetric, {0, ""}, {{7445, 0xBF}}, {0, ""}},
-      {setting::kMetric, {1, ""}, {{7445, 0xFF}}, {1, ""}},
-      {setting::kMetric, {-1, ""}, {{7445, 0xBF}}, {0, ""}},
+      {"altimeterOffset", {-1, "999"}, {{7136, 0x03}, {7137, 0xE7}}, {-1, "999"}},
+      {"altimeterOffset", {-1, "abc"}, {{7136, 0}, {7137, 0}}, {-1, "0"}},
+      {"barometerOffset", {-1, "-5"}, {{7138, 0xFF}, {7139, 0xFB}}, {-1, "65531"}},
+      {"barometerOffset", {-1, " +12x"}, {{7138, 0}, {7139, 12}}, {-1, "12"}},
+      {"barometerOffset", {-1, "65537"}, {{7138, 0}, {7139, 1}}, {-1, "1"}},
+      {"barometerOffset", {-1, "1234567890"}, {{7138, 0xCD}, {7139, 0x15}}, {-1, "52501"}},
+      {"contrast", {0, ""}, {{7134, 6}}, {0, ""}},
+      {"contrast", {9, ""}, {{7134, 15}}, {9, ""}},
+      {"squelch", {-1, ""}, {{7442, 255}}, {-1, ""}},
+      {"symbolText", {-1, "CQ"}, {{7184, 'C'}, {7185, 'Q'}, {7186, 0}, {7191, 0}}, {-1, "CQ"}},
+      {"symbolText", {-1, "ABCDEFGHIJ"}, {{7184, 'A'}, {7191, 'H'}}, {-1, "ABCDEFGH"}},
+      {"units", {0, ""}, {{7445, 0xBF}}, {0, ""}},
+      {"units", {1, ""}, {{7445, 0xFF}}, {1, ""}},
+      {"units", {-1, ""}, {{7445, 0xBF}}, {0, ""}},
   };
   for (const auto& c : cases) {
-    const FieldRow* row = FindField(t, c.control);
-    ASSERT_NE(row, nullptr);
+    const FieldRow* row = FindField(t, c.name);
+    ASSERT_NE(row, nullptr) << c.name;
     Image image;
     image.fill(0xAA);
     image[7445] = 0xBF;
     ASSERT_TRUE(StoreField(*row, c.typed, image).ok);
     for (auto [offset, byte] : c.stored) EXPECT_EQ(image[offset], byte) << c.typed.text << offset;
-    EXPECT_EQ(ShowField(*row, image), c.shown) << c.control << " " << c.typed.text;
+    EXPECT_EQ(ShowField(*row, image), c.shown) << c.name << " " << c.typed.text;
   }
 }
 
 TEST(SettingsTables, SettingListEntries) {
   const EditorTables& t = SettingTables();
-  const auto& timer = FindField(t, setting::kTimer)->entries;
+  const auto& timer = FindField(t, "timer")->entries;
   ASSERT_EQ(timer.size(), 145u);
   EXPECT_EQ(timer[0], " 00:00");
   EXPECT_EQ(timer[1], " 00:10");
   EXPECT_EQ(timer[7], " 01:10");
   EXPECT_EQ(timer[144], " 24:00");
-  EXPECT_EQ(FindField(t, setting::kContrast)->entries.front(), "1");
-  EXPECT_EQ(FindField(t, setting::kContrast)->entries.back(), "10");
-  EXPECT_EQ(FindField(t, setting::kSquelch)->entries.back(), "15");
-  EXPECT_EQ(FindField(t, setting::kSmeterSquelch)->entries.back(), "8");
+  EXPECT_EQ(FindField(t, "contrast")->entries.front(), "1");
+  EXPECT_EQ(FindField(t, "contrast")->entries.back(), "10");
+  EXPECT_EQ(FindField(t, "squelch")->entries.back(), "15");
+  EXPECT_EQ(FindField(t, "smeterSquelch")->entries.back(), "8");
   EXPECT_EQ(
-      FindField(t, setting::kSensorDisplay)->entries,
+      FindField(t, "sensorDisplay")->entries,
       (std::vector<std::string>{"None", "Temp", "Baro", "Alti", "Temp+Baro", "Temp+Alti", "All"}));
-  EXPECT_EQ(FindField(t, setting::kSymbol)->entries,
+  EXPECT_EQ(FindField(t, "symbol")->entries,
             (std::vector<std::string>{" \x9A", " \x97", " \x16", " =", " \x10", " -", "Chr"}));
 }
 
@@ -311,27 +330,27 @@ TEST(SettingsTables, OpeningWithDefaultsShowsTheDefaultsBuffer) {
   defaults[607 + 14] = 26;
   struct Case {
     const EditorTables& (*tables)();
-    int control;
+    const char* name;
     FieldValue fromDefaults;
     FieldValue fromImage;
   } cases[] = {
-      {SettingTables, setting::kContrast, {2, ""}, {-1, ""}},
-      {SettingTables, setting::kAltimeterOffset, {-1, "42"}, {-1, "0"}},
-      {SettingTables, setting::kMetric, {1, ""}, {0, ""}},
-      {ProxTables, prox::kEnabled, {1, ""}, {0, ""}},
-      {ProxTables, prox::kIdentifier, {-1, "AB"}, {-1, "0000000000000000"}},
-      {ProxTables, prox::kCalling, {1, ""}, {0, ""}},
-      {AutodialTables, 302, {-1, "7"}, {-1, "0000000000000000"}},
-      {AutodialTables, autodial::kActive, {1, ""}, {0, ""}},
-      {WxNamesTables, 103, {-1, "NOAA"}, {-1, ""}},
-      {IconTables, 314, {26, ""}, {0, ""}},
+      {SettingTables, "contrast", {2, ""}, {-1, ""}},
+      {SettingTables, "altimeterOffset", {-1, "42"}, {-1, "0"}},
+      {SettingTables, "units", {1, ""}, {0, ""}},
+      {ProxTables, "proxOn", {1, ""}, {0, ""}},
+      {ProxTables, "proxIdentifier", {-1, "AB"}, {-1, "0000000000000000"}},
+      {ProxTables, "proxRole", {1, ""}, {0, ""}},
+      {AutodialTables, "autodialMemory2", {-1, "7"}, {-1, "0000000000000000"}},
+      {AutodialTables, "autodialOn", {1, ""}, {0, ""}},
+      {WxNamesTables, "wxName3", {-1, "NOAA"}, {-1, ""}},
+      {IconTables, "icon15", {26, ""}, {0, ""}},
   };
   for (const auto& c : cases) {
     const EditorTables& t = c.tables();
-    int i = FieldIndex(t, c.control);
-    ASSERT_GE(i, 0) << c.control;
-    EXPECT_EQ(EditorValues(t, image, defaults, true)[i], c.fromDefaults) << c.control;
-    EXPECT_EQ(EditorValues(t, image, defaults, false)[i], c.fromImage) << c.control;
+    int i = FieldIndex(t, c.name);
+    ASSERT_GE(i, 0) << c.name;
+    EXPECT_EQ(EditorValues(t, image, defaults, true)[i], c.fromDefaults) << c.name;
+    EXPECT_EQ(EditorValues(t, image, defaults, false)[i], c.fromImage) << c.name;
   }
 }
 
@@ -411,7 +430,7 @@ TEST(SettingsTables, AutodialStopsAtTheFirstBadMemory) {
   Image before = image;
   FieldsStore r = StoreEditorValues(t, values, image);
   EXPECT_EQ(r.failedRow, 2);
-  EXPECT_EQ(t.fields[r.failedRow].control, 303);
+  EXPECT_EQ(t.fields[r.failedRow].name, "autodialMemory3");
   ASSERT_EQ(r.outcome.messages.size(), 1u);
   EXPECT_EQ(r.outcome.messages[0].text, kInvalidDigitText);
   EXPECT_EQ(r.outcome.messages[0].caption, "Input Error");
@@ -521,7 +540,7 @@ TEST(SettingsClaims, TheDefaultsShareIsMadeFromTheFieldRows) {
     EXPECT_EQ(int(rows[i].mask), int(want[i].mask)) << i;
   }
   for (const EditorTables* t : {&MainViewTables(), &SettingTables()}) {
-    for (const FieldRow& row : t->fields) EXPECT_EQ(row.owner, t->owner) << row.control;
+    for (const FieldRow& row : t->fields) EXPECT_EQ(row.owner, t->owner) << row.name;
   }
 }
 

@@ -108,10 +108,10 @@ class TestDocumentUndo : public QObject {
     QVERIFY(tabled != imported);
 
     test::OnDialog([](QWidget* d) {
-      auto* c = qobject_cast<QComboBox*>(FindControl(d, 101));
+      auto* c = test::Named<QComboBox>(d, "squelch");
       c->setCurrentIndex(c->currentIndex() == 3 ? 4 : 3);
       emit c->activated(c->currentIndex());
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     app.Trigger(152);
     QVERIFY(test::ModalActionsDone());

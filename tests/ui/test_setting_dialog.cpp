@@ -9,24 +9,23 @@
 
 #include "support/editor_session.h"
 #include "support/seam_script.h"
-#include "ui/app/controls.h"
 #include "ui/editors/settings/setting_dialog.h"
 
 using namespace zq4;
 
 namespace {
-QComboBox* Combo(QWidget* d, int id) {
-  return qobject_cast<QComboBox*>(FindControl(d, id));
+QComboBox* Combo(QWidget* d, const char* name) {
+  return test::Named<QComboBox>(d, name);
 }
-QLineEdit* Edit(QWidget* d, int id) {
-  return qobject_cast<QLineEdit*>(FindControl(d, id));
+QLineEdit* Edit(QWidget* d, const char* name) {
+  return test::Named<QLineEdit>(d, name);
 }
-QPushButton* Button(QWidget* d, int id) {
-  return qobject_cast<QPushButton*>(FindControl(d, id));
+QPushButton* Button(QWidget* d, const char* name) {
+  return test::Named<QPushButton>(d, name);
 }
 // Chooses a list entry as the user does (the list reports it).
-void Choose(QWidget* d, int id, int index) {
-  QComboBox* c = Combo(d, id);
+void Choose(QWidget* d, const char* name, int index) {
+  QComboBox* c = Combo(d, name);
   c->setCurrentIndex(index);
   emit c->activated(index);
 }
@@ -37,8 +36,8 @@ void TypeKeys(QWidget* w, const QString& text) {
     QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 }
-void Type(QWidget* d, int id, const QString& text) {
-  QLineEdit* e = Edit(d, id);
+void Type(QWidget* d, const char* name, const QString& text) {
+  QLineEdit* e = Edit(d, name);
   e->selectAll();
   QTest::keyClicks(e, text);
 }
@@ -53,9 +52,9 @@ class TestSettingDialog : public QObject {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
     int result = test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      QVERIFY(Button(d, 110)->isEnabled());
-      QVERIFY(Button(d, 111)->isEnabled());
-      test::ClickControl(d, 1);
+      QVERIFY(Button(d, "useDefaultsButton")->isEnabled());
+      QVERIFY(Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "okButton");
     });
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(result, 0);
@@ -68,18 +67,18 @@ class TestSettingDialog : public QObject {
     f.Img(7445) = 0x00;
     RadioDataFile want = f.state->workingCopy;
     int result = test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      Choose(d, 101, 15);
-      Choose(d, 102, 3);
-      Choose(d, 107, 0);    // "1" is stored as 6
-      Choose(d, 108, 4);    // Temp+Baro
-      Choose(d, 109, 144);  // 24:00
-      Choose(d, 103, 6);    // Chr: the text field opens
-      QVERIFY(Edit(d, 104)->isEnabled());
-      Type(d, 104, "CQ");
-      Type(d, 105, "999");
-      Type(d, 106, "-5");
-      qobject_cast<QRadioButton*>(FindControl(d, 113))->click();
-      test::ClickControl(d, 1);
+      Choose(d, "squelch", 15);
+      Choose(d, "smeterSquelch", 3);
+      Choose(d, "contrast", 0);       // "1" is stored as 6
+      Choose(d, "sensorDisplay", 4);  // Temp+Baro
+      Choose(d, "timer", 144);        // 24:00
+      Choose(d, "symbol", 6);         // Chr: the text field opens
+      QVERIFY(Edit(d, "symbolText")->isEnabled());
+      Type(d, "symbolText", "CQ");
+      Type(d, "altimeterOffset", "999");
+      Type(d, "barometerOffset", "-5");
+      test::Named<QRadioButton>(d, "unitsImperial")->click();
+      test::Click(d, "okButton");
     });
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(result, 0);
@@ -106,11 +105,11 @@ class TestSettingDialog : public QObject {
     RadioDataFile want = f.state->workingCopy;
     want.Img(7183) = 1;
     test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      QVERIFY(Edit(d, 104)->isEnabled());
-      QCOMPARE(Edit(d, 104)->text(), QString("HELLO"));
-      Choose(d, 103, 1);
-      QVERIFY(!Edit(d, 104)->isEnabled());
-      test::ClickControl(d, 1);
+      QVERIFY(Edit(d, "symbolText")->isEnabled());
+      QCOMPARE(Edit(d, "symbolText")->text(), QString("HELLO"));
+      Choose(d, "symbol", 1);
+      QVERIFY(!Edit(d, "symbolText")->isEnabled());
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->workingCopy == want);
   }
@@ -119,10 +118,10 @@ class TestSettingDialog : public QObject {
     test::EditorFixture f;
     f.Img(7183) = 6;
     test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      Edit(d, 104)->selectAll();
-      TypeKeys(Edit(d, 104), QString::fromUtf8("H\u20ACI\u00C4"));
-      QCOMPARE(Edit(d, 104)->text(), QString::fromUtf8("HI\u00C4"));
-      test::ClickControl(d, 1);
+      Edit(d, "symbolText")->selectAll();
+      TypeKeys(Edit(d, "symbolText"), QString::fromUtf8("H\u20ACI\u00C4"));
+      QCOMPARE(Edit(d, "symbolText")->text(), QString::fromUtf8("HI\u00C4"));
+      test::Click(d, "okButton");
     });
     QCOMPARE(test::Beeps(), 1);
     const std::uint8_t want[8] = {'H', 'I', 0xC4, 0, 0, 0, 0, 0};
@@ -136,9 +135,9 @@ class TestSettingDialog : public QObject {
     RadioDataFile want = f.state->workingCopy;
     want.Img(7442) = 255;  // no selection
     test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      QCOMPARE(Combo(d, 107)->currentIndex(), -1);
-      QCOMPARE(Combo(d, 101)->currentIndex(), -1);
-      test::ClickControl(d, 1);
+      QCOMPARE(Combo(d, "contrast")->currentIndex(), -1);
+      QCOMPARE(Combo(d, "squelch")->currentIndex(), -1);
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->workingCopy == want);
   }
@@ -147,9 +146,9 @@ class TestSettingDialog : public QObject {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
     int result = test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      Choose(d, 101, 9);
-      Type(d, 105, "123");
-      test::ClickControl(d, 2);
+      Choose(d, "squelch", 9);
+      Type(d, "altimeterOffset", "123");
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(result, -1);
     QVERIFY(f.state->workingCopy == before);
@@ -170,16 +169,16 @@ class TestSettingDialog : public QObject {
     want.Img(7445) = 0x00;  // only bit 6 follows the defaults
     const int smeterDefault = f.state->defaults[795];
     test::RunEditor<SettingDialog>(f.session, [&](QWidget* d) {
-      Choose(d, 102, 2);  // a change enables the defaults buttons
-      QVERIFY(Button(d, 110)->isEnabled());
-      QVERIFY(Button(d, 111)->isEnabled());
-      test::ClickControl(d, 110);
-      QVERIFY(!Button(d, 110)->isEnabled());
-      QVERIFY(!Button(d, 111)->isEnabled());
-      QCOMPARE(Combo(d, 107)->currentText(), QString("10"));
-      QCOMPARE(Edit(d, 105)->text(), QString("42"));
-      QCOMPARE(Combo(d, 102)->currentIndex(), smeterDefault);
-      test::ClickControl(d, 1);
+      Choose(d, "smeterSquelch", 2);  // a change enables the defaults buttons
+      QVERIFY(Button(d, "useDefaultsButton")->isEnabled());
+      QVERIFY(Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "useDefaultsButton");
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled());
+      QVERIFY(!Button(d, "saveDefaultsButton")->isEnabled());
+      QCOMPARE(Combo(d, "contrast")->currentText(), QString("10"));
+      QCOMPARE(Edit(d, "altimeterOffset")->text(), QString("42"));
+      QCOMPARE(Combo(d, "smeterSquelch")->currentIndex(), smeterDefault);
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->workingCopy == want);
     QVERIFY(f.state->defaults == defaultsBefore);
@@ -195,14 +194,14 @@ class TestSettingDialog : public QObject {
     want[580] = 0, want[581] = 77;
     want[797] = static_cast<std::uint8_t>(want[797] | 0x40);
     test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      Choose(d, 101, 7);
-      Choose(d, 107, 2);
-      Type(d, 106, "77");
-      qobject_cast<QRadioButton*>(FindControl(d, 113))->click();
-      test::ClickControl(d, 111);
-      QVERIFY(!Button(d, 110)->isEnabled());
-      QVERIFY(!Button(d, 111)->isEnabled());
-      test::ClickControl(d, 2);
+      Choose(d, "squelch", 7);
+      Choose(d, "contrast", 2);
+      Type(d, "barometerOffset", "77");
+      test::Named<QRadioButton>(d, "unitsImperial")->click();
+      test::Click(d, "saveDefaultsButton");
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled());
+      QVERIFY(!Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "cancelButton");
     });
     QVERIFY(f.state->workingCopy == imageBefore);
     QCOMPARE(f.savedFiles.size(), std::size_t(1));
@@ -218,16 +217,16 @@ class TestSettingDialog : public QObject {
     f.state->defaults[626] = 'Z';
     f.state->defaults[627] = 0;
     test::RunEditor<SettingDialog>(f.session, [](QWidget* d) {
-      QCOMPARE(Combo(d, 101)->currentIndex(), 12);
-      QCOMPARE(Edit(d, 104)->text(), QString("Z"));
-      QVERIFY(Edit(d, 104)->isEnabled());
-      QVERIFY(!Button(d, 110)->isEnabled());
-      QVERIFY(!Button(d, 111)->isEnabled());
-      Type(d, 105, "1");
-      QVERIFY(Button(d, 110)->isEnabled());
-      QVERIFY(Button(d, 111)->isEnabled());
-      test::ClickControl(d, 9);
-      test::ClickControl(d, 2);
+      QCOMPARE(Combo(d, "squelch")->currentIndex(), 12);
+      QCOMPARE(Edit(d, "symbolText")->text(), QString("Z"));
+      QVERIFY(Edit(d, "symbolText")->isEnabled());
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled());
+      QVERIFY(!Button(d, "saveDefaultsButton")->isEnabled());
+      Type(d, "altimeterOffset", "1");
+      QVERIFY(Button(d, "useDefaultsButton")->isEnabled());
+      QVERIFY(Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "helpButton");
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(f.helpContexts, std::vector<int>{121});
   }

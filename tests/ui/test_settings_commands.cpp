@@ -12,6 +12,7 @@
 
 #include "core/document/default_image.h"
 #include "core/document/defaults.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
@@ -31,7 +32,7 @@ Edit EditOf(int command) {
   switch (command) {
     case 152:
       return {[](QWidget* d) {
-                auto* c = qobject_cast<QComboBox*>(FindControl(d, 101));
+                auto* c = test::Named<QComboBox>(d, "squelch");
                 c->setCurrentIndex(c->currentIndex() == 3 ? 4 : 3);
                 emit c->activated(c->currentIndex());
               },
@@ -66,20 +67,6 @@ bool& UseDefaultsFlag(int command) {
       return f.useWxNamesDefaults;
     default:
       return f.useIconDefaults;
-  }
-}
-
-int UseDefaultsButton(int command) {
-  switch (command) {
-    case 152:
-    case 153:
-      return 110;
-    case 144:
-      return 102;
-    case 155:
-      return 111;
-    default:
-      return 315;
   }
 }
 
@@ -126,7 +113,7 @@ class TestSettingsCommands : public QObject {
     QFETCH(int, command);
     ProgramState& st = App();
     RadioDataFile before = st.document;
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 1); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "okButton"); });
     QVERIFY(RunCommand(command, window_.get()));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(st.document == before);
@@ -135,7 +122,7 @@ class TestSettingsCommands : public QObject {
     Edit edit = EditOf(command);
     test::WhenModalShown([&](QWidget* d) {
       edit.make(d);
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     RunCommand(command, window_.get());
     QVERIFY(test::ModalActionsDone());
@@ -157,7 +144,7 @@ class TestSettingsCommands : public QObject {
     Edit edit = EditOf(command);
     test::WhenModalShown([&](QWidget* d) {
       edit.make(d);
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     RunCommand(command, window_.get());
     QVERIFY(test::ModalActionsDone());
@@ -175,7 +162,7 @@ class TestSettingsCommands : public QObject {
     QVERIFY(backlight);
     std::uint8_t before = st.document.Img(7180);
     backlight->setCurrentIndex(before == 2 ? 3 : 2);
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
     RunCommand(command, window_.get());
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(st.document.Img(7180) != before, syncs);
@@ -194,9 +181,8 @@ class TestSettingsCommands : public QObject {
       UseDefaultsFlag(command) = flag;
       bool enabled = !flag;
       test::WhenModalShown([&](QWidget* d) {
-        enabled =
-            qobject_cast<QPushButton*>(FindControl(d, UseDefaultsButton(command)))->isEnabled();
-        test::ClickControl(d, 1);
+        enabled = test::Named<QPushButton>(d, "useDefaultsButton")->isEnabled();
+        test::Click(d, "okButton");
       });
       RunCommand(command, window_.get());
       QVERIFY(test::ModalActionsDone());
@@ -214,8 +200,8 @@ class TestSettingsCommands : public QObject {
     Edit edit = EditOf(command);
     test::WhenModalShown([&](QWidget* d) {
       edit.make(d);
-      test::ClickControl(d, UseDefaultsButton(command) + 1);
-      test::ClickControl(d, 2);
+      test::Click(d, "saveDefaultsButton");
+      test::Click(d, "cancelButton");
     });
     RunCommand(command, window_.get());
     QVERIFY(test::ModalActionsDone());

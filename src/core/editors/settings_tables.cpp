@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include "core/editors/autodial_code.h"
 #include "core/editors/icon_choice.h"
@@ -34,6 +36,20 @@ constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;  // bit 6: imperial 
 constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;  // bit 3: PROX answering station
 constexpr std::uint8_t kAutodialBit = 0x01, kUnitsBit = 0x40, kProxRoleBit = 0x08;
 
+// The names of the repeated fields: as the user counts them, from 1.
+constexpr std::string_view kMemoryNames[] = {
+    "autodialMemory1", "autodialMemory2", "autodialMemory3", "autodialMemory4", "autodialMemory5",
+    "autodialMemory6", "autodialMemory7", "autodialMemory8", "autodialMemory9"};
+constexpr std::string_view kWxNameNames[] = {"wxName1", "wxName2", "wxName3", "wxName4",
+                                             "wxName5", "wxName6", "wxName7", "wxName8",
+                                             "wxName9", "wxName10"};
+constexpr std::string_view kIconNames[] = {"icon1",  "icon2",  "icon3",  "icon4",  "icon5",
+                                           "icon6",  "icon7",  "icon8",  "icon9",  "icon10",
+                                           "icon11", "icon12", "icon13", "icon14", "icon15"};
+static_assert(std::size(kMemoryNames) == img::kAutodialCount);
+static_assert(std::size(kWxNameNames) == img::kWxNameCount);
+static_assert(std::size(kIconNames) == kIconChoiceCount);
+
 std::vector<std::string> Numbers(int from, int to) {
   std::vector<std::string> v;
   for (int n = from; n <= to; ++n) v.push_back(std::to_string(n));
@@ -50,27 +66,31 @@ std::vector<std::string> TimerEntries() {
   return v;
 }
 
-FieldRow List(int control, std::size_t offset, std::size_t defaults,
+FieldRow List(int control, std::string_view name, std::size_t offset, std::size_t defaults,
               std::vector<std::string> entries, int bias = 0) {
   FieldRow r{control, FieldKind::List, offset};
   r.count = static_cast<int>(entries.size());
   r.bias = bias;
   r.entries = std::move(entries);
   r.defaults = defaults;
+  r.name = name;
   return r;
 }
 
-FieldRow Edit(int control, FieldKind kind, std::size_t offset, std::size_t defaults, int size) {
+FieldRow Edit(int control, std::string_view name, FieldKind kind, std::size_t offset,
+              std::size_t defaults, int size) {
   FieldRow r{control, kind, offset};
   r.size = size;
   r.defaults = defaults;
+  r.name = name;
   return r;
 }
 
-FieldRow Bits(int control, FieldKind kind, std::size_t offset, std::size_t defaults,
-              std::uint8_t mask, int count = 0) {
+FieldRow Bits(int control, std::string_view name, FieldKind kind, std::size_t offset,
+              std::size_t defaults, std::uint8_t mask, int count = 0) {
   FieldRow r{control, kind, offset, mask, count};
   r.defaults = defaults;
+  r.name = name;
   return r;
 }
 
@@ -79,21 +99,23 @@ EditorTables MakeSettingTables() {
   return CompleteTables(
       FieldOwner::Settings,
       {
-          List(kSquelch, kSquelchByte, kSquelchDefault, Numbers(0, 15)),
-          List(kSmeterSquelch, kSmeterByte, kSmeterDefault, Numbers(0, 8)),
-          List(kTimer, kTimerByte, kTimerDefault, TimerEntries()),
-          List(kSensorDisplay, kSensorByte, kSensorDefault,
+          List(kSquelch, "squelch", kSquelchByte, kSquelchDefault, Numbers(0, 15)),
+          List(kSmeterSquelch, "smeterSquelch", kSmeterByte, kSmeterDefault, Numbers(0, 8)),
+          List(kTimer, "timer", kTimerByte, kTimerDefault, TimerEntries()),
+          List(kSensorDisplay, "sensorDisplay", kSensorByte, kSensorDefault,
                {"None", "Temp", "Baro", "Alti", "Temp+Baro", "Temp+Alti", "All"}),
           // The item texts are the radio display font's codes of the symbols; the list draws
           // pictures.
-          List(kSymbol, kSymbolByte, kSymbolDefault,
+          List(kSymbol, "symbol", kSymbolByte, kSymbolDefault,
                {" \x9A", " \x97", " \x16", " =", " \x10", " -", "Chr"}),
-          List(kContrast, kContrastByte, kContrastDefault, Numbers(1, 10), 6),
-          Edit(kAltimeterOffset, FieldKind::Number16, kAltimeterByte, kAltimeterDefault, 3),
-          Edit(kBarometerOffset, FieldKind::Number16, kBarometerByte, kBarometerDefault, 3),
-          Bits(kMetric, FieldKind::RadioBit, kFlags2, kFlags2Default, kUnitsBit, 2),
-          Edit(kSymbolText, FieldKind::ZeroText, kSymbolTextBytes, kSymbolTextDefaults,
-               kSymbolTextSize),
+          List(kContrast, "contrast", kContrastByte, kContrastDefault, Numbers(1, 10), 6),
+          Edit(kAltimeterOffset, "altimeterOffset", FieldKind::Number16, kAltimeterByte,
+               kAltimeterDefault, 3),
+          Edit(kBarometerOffset, "barometerOffset", FieldKind::Number16, kBarometerByte,
+               kBarometerDefault, 3),
+          Bits(kMetric, "units", FieldKind::RadioBit, kFlags2, kFlags2Default, kUnitsBit, 2),
+          Edit(kSymbolText, "symbolText", FieldKind::ZeroText, kSymbolTextBytes,
+               kSymbolTextDefaults, kSymbolTextSize),
       });
 }
 
@@ -102,10 +124,13 @@ EditorTables MakeProxTables() {
   return CompleteTables(
       FieldOwner::Prox,
       {
-          Bits(kEnabled, FieldKind::CheckByte, kProxEnabledByte, kProxEnabledDefault, 0xFF),
-          Edit(kIdentifier, FieldKind::ProxText, kProxIdByte, kProxIdDefaults, kProxIdSize),
-          Bits(kLevel1, FieldKind::RadioByte, kProxLevelByte, kProxLevelDefault, 0xFF, 3),
-          Bits(kCalling, FieldKind::RadioBit, kFlags3, kFlags3Default, kProxRoleBit, 2),
+          Bits(kEnabled, "proxOn", FieldKind::CheckByte, kProxEnabledByte, kProxEnabledDefault,
+               0xFF),
+          Edit(kIdentifier, "proxIdentifier", FieldKind::ProxText, kProxIdByte, kProxIdDefaults,
+               kProxIdSize),
+          Bits(kLevel1, "proxLevel", FieldKind::RadioByte, kProxLevelByte, kProxLevelDefault, 0xFF,
+               3),
+          Bits(kCalling, "proxRole", FieldKind::RadioBit, kFlags3, kFlags3Default, kProxRoleBit, 2),
       });
 }
 
@@ -114,10 +139,11 @@ EditorTables MakeAutodialTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < img::kAutodialCount; ++i) {
     const std::size_t at = img::kAutodialSize * static_cast<std::size_t>(i);
-    fields.push_back(Edit(kFirstMemory + i, FieldKind::Autodial, img::kAutodial + at,
-                          kAutodialDefaults + at, kAutodialMemorySize));
+    fields.push_back(Edit(kFirstMemory + i, kMemoryNames[i], FieldKind::Autodial,
+                          img::kAutodial + at, kAutodialDefaults + at, kAutodialMemorySize));
   }
-  fields.push_back(Bits(kActive, FieldKind::CheckBit, kFlags1, kFlags1Default, kAutodialBit));
+  fields.push_back(
+      Bits(kActive, "autodialOn", FieldKind::CheckBit, kFlags1, kFlags1Default, kAutodialBit));
   return CompleteTables(FieldOwner::Autodial, std::move(fields));
 }
 
@@ -125,8 +151,8 @@ EditorTables MakeWxNamesTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < img::kWxNameCount; ++i) {
     const std::size_t at = img::kWxNameSize * static_cast<std::size_t>(i);
-    fields.push_back(Edit(wxnames::kFirstName + i, FieldKind::BlankText, img::kWxNames + at,
-                          kWxNameDefaults + at, img::kWxNameSize));
+    fields.push_back(Edit(wxnames::kFirstName + i, kWxNameNames[i], FieldKind::BlankText,
+                          img::kWxNames + at, kWxNameDefaults + at, img::kWxNameSize));
   }
   return CompleteTables(FieldOwner::WxNames, std::move(fields));
 }
@@ -135,8 +161,8 @@ EditorTables MakeIconTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < kIconChoiceCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
-    fields.push_back(Bits(icons::kFirstColumn + i, FieldKind::IconTop, kIconBytes + at,
-                          kIconDefaults + at, 0xFF, kPictureCount));
+    fields.push_back(Bits(icons::kFirstColumn + i, kIconNames[i], FieldKind::IconTop,
+                          kIconBytes + at, kIconDefaults + at, 0xFF, kPictureCount));
   }
   return CompleteTables(FieldOwner::Icons, std::move(fields));
 }
@@ -182,6 +208,15 @@ int FieldIndex(const EditorTables& tables, int control) {
 const FieldRow* FindField(const EditorTables& tables, int control) {
   int i = FieldIndex(tables, control);
   return i < 0 ? nullptr : &tables.fields[i];
+}
+
+const FieldRow* FindField(const EditorTables& tables, std::string_view name) {
+  return FindFieldNamed(tables.fields, name);
+}
+
+int FieldIndex(const EditorTables& tables, std::string_view name) {
+  const FieldRow* row = FindField(tables, name);
+  return row ? static_cast<int>(row - tables.fields.data()) : -1;
 }
 
 std::vector<FieldValue> EditorValues(const EditorTables& tables,

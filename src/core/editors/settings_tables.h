@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/editors/editor_defaults.h"
@@ -62,6 +63,9 @@ inline constexpr int kFirstColumn = 300, kUseDefaults = 315, kSaveDefaults = 316
 const FieldRow* FindField(const EditorTables& tables, int control);
 // Index of the row of `control` in the table, or -1.
 int FieldIndex(const EditorTables& tables, int control);
+// The row named `name`, or nullptr; its index in the table, or -1.
+const FieldRow* FindField(const EditorTables& tables, std::string_view name);
+int FieldIndex(const EditorTables& tables, std::string_view name);
 
 // What the fields show for an image: its own values, or with `useDefaults` the defaults buffer's
 // values for the editor's bytes.

@@ -18,6 +18,18 @@
 
 namespace zq4 {
 
+namespace {
+
+bool IsRadioGroup(const FieldRow& row) {
+  return row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit;
+}
+
+QString NameOf(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
 EditorDialog::EditorDialog(QWidget* owner, const EditorTables& tables, EditorSession& session,
                            int helpContext, int useDefaultsId, int saveDefaultsId)
     : QDialog(owner),
@@ -32,6 +44,41 @@ EditorDialog::EditorDialog(QWidget* owner, const EditorTables& tables, EditorSes
 
 int EditorDialog::Run() {
   return exec() == QDialog::Accepted ? 0 : -1;
+}
+
+int EditorDialog::RowIndex(std::string_view name) const {
+  const FieldRow* row = FindFieldNamed(tables_.fields, name);
+  if (!row)
+    qFatal("%s has no field named %.*s", qPrintable(objectName()), int(name.size()), name.data());
+  return static_cast<int>(row - tables_.fields.data());
+}
+
+const FieldRow& EditorDialog::Row(std::string_view name) const {
+  return tables_.fields[RowIndex(name)];
+}
+
+void EditorDialog::Bind(std::string_view name, QWidget* widget) {
+  const int r = RowIndex(name);
+  if (IsRadioGroup(tables_.fields[r]))
+    qFatal("the field %.*s is bound button by button", int(name.size()), name.data());
+  widget->setObjectName(NameOf(name));
+  widgets_[r] = {widget};
+  WatchForChanges(widget);
+}
+
+void EditorDialog::Bind(std::string_view name, std::initializer_list<QAbstractButton*> buttons) {
+  const int r = RowIndex(name);
+  const FieldRow& row = tables_.fields[r];
+  if (!IsRadioGroup(row) || static_cast<int>(buttons.size()) != row.count)
+    qFatal("the field %.*s takes %d buttons", int(name.size()), name.data(), row.count);
+  auto* group = new QButtonGroup(this);
+  group->setObjectName(NameOf(name));
+  widgets_[r].clear();
+  for (QAbstractButton* button : buttons) {
+    group->addButton(button, static_cast<int>(widgets_[r].size()));
+    widgets_[r].push_back(button);
+    WatchForChanges(button);
+  }
 }
 
 void EditorDialog::Bind(int control, QWidget* widget) {
@@ -84,6 +131,11 @@ QWidget* EditorDialog::ButtonRow() {
   auto* ok = new QPushButton(tr("OK"), row);
   auto* cancel = new QPushButton(tr("Cancel"), row);
   auto* help = new QPushButton(tr("&Help"), row);
+  useDefaults_->setObjectName(QStringLiteral("useDefaultsButton"));
+  saveDefaults_->setObjectName(QStringLiteral("saveDefaultsButton"));
+  ok->setObjectName(QStringLiteral("okButton"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  help->setObjectName(QStringLiteral("helpButton"));
   SetControlId(useDefaults_, useDefaultsId_);
   SetControlId(saveDefaults_, saveDefaultsId_);
   SetControlId(ok, 1);
@@ -109,18 +161,18 @@ QWidget* EditorDialog::ButtonRow() {
 }
 
 void EditorDialog::ShowOpeningValues() {
+  for (std::size_t r = 0; r < tables_.fields.size(); ++r) {
+    if (widgets_[r].empty()) {
+      const std::string_view name = tables_.fields[r].name;
+      qFatal("%s has no control for its field %.*s", qPrintable(objectName()), int(name.size()),
+             name.data());
+    }
+  }
   const RadioDataFile& wc = session_.state.workingCopy;
   ShowValues(
       EditorValues(tables_, wc.Image(), session_.state.defaults, session_.useDefaults, Options()));
   AfterShow();
   EnableDefaultsButtons(!session_.useDefaults);
-}
-
-QWidget* EditorDialog::FieldWidget(int control) const {
-  int r = FieldIndex(tables_, control);
-  if (r < 0 || widgets_[r].empty())
-    return nullptr;
-  return widgets_[r].front();
 }
 
 void EditorDialog::ShowValues(const std::vector<FieldValue>& values) {

@@ -6,12 +6,15 @@
 
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "core/editors/settings_tables.h"
 #include "core/program/program_state.h"
 
+class QAbstractButton;
 class QPushButton;
 class QButtonGroup;
 
@@ -36,6 +39,14 @@ class EditorDialog : public QDialog {
   int Run();
 
  protected:
+  // The row named `name` of the editor's table; a name the table does not have stops the program
+  // (the dialog and its table disagree).
+  const FieldRow& Row(std::string_view name) const;
+  // Binds `widget` to the field row named `name` and gives the widget that object name.
+  void Bind(std::string_view name, QWidget* widget);
+  // Binds the buttons of the radio group row named `name`, in order: the first stands for 0. The
+  // group (a QButtonGroup) takes the row's name; each button keeps the object name of its choice.
+  void Bind(std::string_view name, std::initializer_list<QAbstractButton*> buttons);
   // Binds a widget to the field of `control` (a radio group binds each of its buttons with its
   // own id, the first button being the field's control) and gives it the control id.
   void Bind(int control, QWidget* widget);
@@ -48,7 +59,6 @@ class EditorDialog : public QDialog {
   virtual ShowOptions Options() const { return {}; }
   void ShowValues(const std::vector<FieldValue>& values);
   std::vector<FieldValue> ReadValues() const;
-  QWidget* FieldWidget(int control) const;
   void EnableDefaultsButtons(bool on);
   EditorSession& Session() { return session_; }
   const EditorSession& Session() const { return session_; }
@@ -57,6 +67,7 @@ class EditorDialog : public QDialog {
   void Ok();
   void UseDefaults();
   void SaveDefaults();
+  int RowIndex(std::string_view name) const;
   void FocusRow(int row);
   void WatchForChanges(QWidget* widget);
 

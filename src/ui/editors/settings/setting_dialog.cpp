@@ -20,19 +20,18 @@ SettingDialog::SettingDialog(QWidget* owner, EditorSession& session)
     : EditorDialog(owner, SettingTables(), session, kHelpSettings, setting::kUseDefaults,
                    setting::kSaveDefaults) {
   setObjectName(QStringLiteral("settingDialog"));
-  using namespace setting;
   setWindowTitle(tr("Settings"));
 
   auto* squelch = new QGroupBox(tr("Receiver"), this);
   auto* squelchForm = new QFormLayout(squelch);
-  squelchForm->addRow(tr("&Squelch level:"), List(kSquelch));
-  squelchForm->addRow(tr("S-&meter squelch:"), List(kSmeterSquelch));
-  squelchForm->addRow(tr("&Timer (hh:mm):"), List(kTimer));
+  squelchForm->addRow(tr("&Squelch level:"), List("squelch"));
+  squelchForm->addRow(tr("S-&meter squelch:"), List("smeterSquelch"));
+  squelchForm->addRow(tr("&Timer (hh:mm):"), List("timer"));
 
   auto* display = new QGroupBox(tr("Display"), this);
   auto* displayForm = new QFormLayout(display);
-  displayForm->addRow(tr("&Contrast:"), List(kContrast));
-  symbol_ = List(kSymbol);
+  displayForm->addRow(tr("&Contrast:"), List("contrast"));
+  symbol_ = List("symbol");
   UseRadioFont(symbol_);
   QSize size = SymbolPicture(1).size();
   if (size.isEmpty())
@@ -44,11 +43,12 @@ SettingDialog::SettingDialog(QWidget* owner, EditorSession& session)
     symbol_->setItemData(i, symbol_->itemText(i), Qt::UserRole);
     symbol_->setItemIcon(i, SymbolPicture(i + 1));
     symbol_->setItemText(i, QString());
-    symbol_->setItemData(i, i == kFreeTextSymbol ? tr("Own text") : tr("Symbol %1").arg(i + 1),
-                         Qt::ToolTipRole);
+    symbol_->setItemData(
+        i, i == setting::kFreeTextSymbol ? tr("Own text") : tr("Symbol %1").arg(i + 1),
+        Qt::ToolTipRole);
   }
   displayForm->addRow(tr("Power-on s&ymbol:"), symbol_);
-  symbolText_ = Edit(kSymbolText);
+  symbolText_ = Edit("symbolText");
   UseRadioFont(symbolText_);
   SetFilteringValidator(symbolText_, new RadioTextValidator(symbolText_));
   symbolText_->setToolTip(tr("Shown at power-on when the last symbol (Chr) is chosen"));
@@ -57,16 +57,17 @@ SettingDialog::SettingDialog(QWidget* owner, EditorSession& session)
 
   auto* sensors = new QGroupBox(tr("Sensors"), this);
   auto* sensorForm = new QFormLayout(sensors);
-  sensorForm->addRow(tr("Sensor &display:"), List(kSensorDisplay));
-  sensorForm->addRow(tr("&Altimeter offset:"), Edit(kAltimeterOffset));
-  sensorForm->addRow(tr("&Barometer offset:"), Edit(kBarometerOffset));
+  sensorForm->addRow(tr("Sensor &display:"), List("sensorDisplay"));
+  sensorForm->addRow(tr("&Altimeter offset:"), Edit("altimeterOffset"));
+  sensorForm->addRow(tr("&Barometer offset:"), Edit("barometerOffset"));
   auto* units = new QWidget(sensors);
   auto* unitsRow = new QHBoxLayout(units);
   unitsRow->setContentsMargins(0, 0, 0, 0);
   auto* metric = new QRadioButton(tr("M&etric"), units);
   auto* imperial = new QRadioButton(tr("&Imperial"), units);
-  Bind(kMetric, metric);
-  Bind(kImperial, imperial);
+  metric->setObjectName(QStringLiteral("unitsMetric"));
+  imperial->setObjectName(QStringLiteral("unitsImperial"));
+  Bind("units", {metric, imperial});
   unitsRow->addWidget(metric);
   unitsRow->addWidget(imperial);
   unitsRow->addStretch(1);
@@ -94,18 +95,17 @@ void SettingDialog::AfterShow() {
   symbolText_->setEnabled(symbol_->currentIndex() == setting::kFreeTextSymbol);
 }
 
-QComboBox* SettingDialog::List(int control) {
+QComboBox* SettingDialog::List(std::string_view name) {
   auto* combo = new QComboBox(this);
-  for (const std::string& entry : FindField(SettingTables(), control)->entries)
-    combo->addItem(RadioToQString(entry));
+  for (const std::string& entry : Row(name).entries) combo->addItem(RadioToQString(entry));
   combo->setMaxVisibleItems(12);
-  Bind(control, combo);
+  Bind(name, combo);
   return combo;
 }
 
-QLineEdit* SettingDialog::Edit(int control) {
+QLineEdit* SettingDialog::Edit(std::string_view name) {
   auto* edit = new QLineEdit(this);
-  Bind(control, edit);
+  Bind(name, edit);
   return edit;
 }
 

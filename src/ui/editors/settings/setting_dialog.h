@@ -2,6 +2,8 @@
 // view does not show.
 #pragma once
 
+#include <string_view>
+
 #include "ui/editors/settings/editor_dialog.h"
 
 class QComboBox;
@@ -18,8 +20,9 @@ class SettingDialog : public EditorDialog {
   void AfterShow() override;
 
  private:
-  QComboBox* List(int control);
-  QLineEdit* Edit(int control);
+  // A list or an edit bound to the field row of that name.
+  QComboBox* List(std::string_view name);
+  QLineEdit* Edit(std::string_view name);
 
   QComboBox* symbol_ = nullptr;
   QLineEdit* symbolText_ = nullptr;
