@@ -23,7 +23,6 @@
 #include "ui/app/main_window.h"
 #include "ui/editors/channels/channel_commands.h"
 #include "ui/editors/channels/channel_table_dialog.h"
-#include "ui/exchange/exchange_controls.h"
 
 using namespace zq4;
 
@@ -55,15 +54,15 @@ QString EditItem(test::AppFixture& app, int id) {
 void Import(test::AppFixture& app, const QString& list) {
   test::OnDialog([&](QWidget* d) {
     test::ScriptFiles({list});
-    test::ClickControl(d, exchange_id::kBrowse);
-    test::Control<QCheckBox>(d, exchange_id::kHeaders)->click();
-    test::ClickControl(d, 1);
+    test::Click(d, "browseButton");
+    test::Named<QCheckBox>(d, "headers")->click();
+    test::Click(d, "beginButton");
   });
-  test::OnDialog([](QWidget* d) { test::ClickControl(d, 1); });
+  test::OnDialog([](QWidget* d) { test::Click(d, "okButton"); });
   test::OnDialog([](QWidget* d) {
-    test::Control<QLineEdit>(d, exchange_id::kStartingMemory)->setText("10");
-    test::ClickControl(d, exchange_id::kSelectAll);
-    test::ClickControl(d, 1);
+    test::Named<QLineEdit>(d, "startingMemory")->setText("10");
+    test::Click(d, "selectAllButton");
+    test::Click(d, "okButton");
   });
   app.Trigger(149);
   QVERIFY(test::ModalActionsDone());

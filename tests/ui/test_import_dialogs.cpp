@@ -28,20 +28,17 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
-#include "ui/exchange/exchange_controls.h"
 #include "ui/exchange/export_command.h"
 #include "ui/exchange/import_dialog.h"
 #include "ui/exchange/import_list_dialog.h"
 #include "ui/exchange/select_list_dialog.h"
 
 using namespace zq4;
-namespace id = zq4::exchange_id;
 
 namespace {
 
-using test::Control;
 using test::LabelText;
+using test::Named;
 using test::OnDialog;
 
 QStringList Rows(QListWidget* list) {
@@ -100,24 +97,24 @@ class TestImportDialogs : public QObject {
     ImportOptions options;
     OnDialog([&](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Import"));
-      QVERIFY(Control<QRadioButton>(d, id::kDelimited)->isChecked());
-      QVERIFY(!Control<QCheckBox>(d, id::kHeaders)->isChecked());
-      QCOMPARE(Control<QLineEdit>(d, id::kFieldSeparator)->text(), QString(","));
-      QCOMPARE(Control<QLineEdit>(d, id::kTextSeparator)->text(), QString("\""));
-      test::ClickControl(d, 1);  // Begin without a file
+      QVERIFY(Named<QRadioButton>(d, "fieldsDelimited")->isChecked());
+      QVERIFY(!Named<QCheckBox>(d, "headers")->isChecked());
+      QCOMPARE(Named<QLineEdit>(d, "fieldSeparator")->text(), QString(","));
+      QCOMPARE(Named<QLineEdit>(d, "textSeparator")->text(), QString("\""));
+      test::Click(d, "beginButton");  // Begin without a file
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().size(), size_t(1));
       QCOMPARE(test::Messages()[0],
                (Message{"No file selected", "Import Error", Icon::Exclamation, Buttons::Ok}));
       test::ScriptFiles({list});
-      test::ClickControl(d, id::kBrowse);
-      QCOMPARE(Control<QLineEdit>(d, id::kFilename)->text(), QDir::toNativeSeparators(list));
-      Control<QCheckBox>(d, id::kHeaders)->click();
-      auto* field = Control<QLineEdit>(d, id::kFieldSeparator);
+      test::Click(d, "browseButton");
+      QCOMPARE(Named<QLineEdit>(d, "fileName")->text(), QDir::toNativeSeparators(list));
+      Named<QCheckBox>(d, "headers")->click();
+      auto* field = Named<QLineEdit>(d, "fieldSeparator");
       field->selectAll();
       QTest::keyClicks(field, ";x");  // one character only
-      Control<QLineEdit>(d, id::kTextSeparator)->clear();
-      test::ClickControl(d, 1);
+      Named<QLineEdit>(d, "textSeparator")->clear();
+      test::Click(d, "beginButton");
     });
     QVERIFY(ImportDialog(nullptr, App().settings, options).Run());
     QCOMPARE(test::FileDialogs().size(), size_t(1));
@@ -138,7 +135,7 @@ class TestImportDialogs : public QObject {
     QCOMPARE(QString::fromStdString(ReadImportDir(App().settings)),
              QDir::toNativeSeparators(dir_.path()));
 
-    OnDialog([](QWidget* d) { test::ClickControl(d, 2); });
+    OnDialog([](QWidget* d) { test::Click(d, "cancelButton"); });
     ImportOptions cancelled;
     QVERIFY(!ImportDialog(nullptr, App().settings, cancelled).Run());
     QCOMPARE(cancelled.path, std::string());
@@ -162,10 +159,10 @@ class TestImportDialogs : public QObject {
     ImportOptions options;
     OnDialog([&](QWidget* d) {
       test::ScriptFiles({list});
-      test::ClickControl(d, id::kBrowse);
-      auto* field = Control<QLineEdit>(d, id::kFieldSeparator);
+      test::Click(d, "browseButton");
+      auto* field = Named<QLineEdit>(d, "fieldSeparator");
       if (typed.isEmpty()) {
-        auto* tab = d->findChild<QPushButton*>("tabSeparator");
+        auto* tab = d->findChild<QPushButton*>("tabButton");
         QVERIFY(tab);
         tab->click();
         QCOMPARE(field->text(), QString("Tab"));
@@ -173,7 +170,7 @@ class TestImportDialogs : public QObject {
         field->selectAll();
         QTest::keyClicks(field, typed);
       }
-      test::ClickControl(d, 1);
+      test::Click(d, "beginButton");
     });
     QVERIFY(ImportDialog(nullptr, App().settings, options).Run());
     QCOMPARE(options.fieldSeparator, separator);
@@ -187,13 +184,11 @@ class TestImportDialogs : public QObject {
     map[kDefPower] = 7;  // cleared when the dialog opens
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Import Data - map.csv"));
-      auto* fields = Control<QListWidget>(d, id::kImportFields);
-      auto* defs = Control<QListWidget>(d, id::kDefinitions);
+      auto* fields = Named<QListWidget>(d, "importFields");
+      auto* defs = Named<QListWidget>(d, "definitions");
       QCOMPARE(Rows(fields), (QStringList{"146.52", "CALL", "Main St, North"}));
       QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "Name", "Comment"}));
-      auto button = [&](int def) {
-        return Control<QPushButton>(d, id::kFirstDefinitionButton + def - 1);
-      };
+      auto button = [&](int def) { return Named<QPushButton>(d, DefinitionButtonName(def)); };
       QCOMPARE(button(kDefRxFrequency)->text().remove('&'), QString("Rcv Freq"));
       // At least 20 rows show in each list without scrolling.
       for (QListWidget* list : {fields, defs})
@@ -216,7 +211,7 @@ class TestImportDialogs : public QObject {
       fields->setCurrentRow(2);
       button(kDefName)->click();
       QCOMPARE(Rows(defs), (QStringList{"RX Frequency", "TX Frequency", "Name"}));
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(ImportListDialog(nullptr, file, options).Run(map));
     FieldMap want;
@@ -246,8 +241,8 @@ class TestImportDialogs : public QObject {
     ImportFile file = FileOf(WriteFile(dir_, "wide.csv", wide), options);
     FieldMap map;
     OnDialog([](QWidget* d) {
-      auto* fields = Control<QListWidget>(d, id::kImportFields);
-      auto* defs = Control<QListWidget>(d, id::kDefinitions);
+      auto* fields = Named<QListWidget>(d, "importFields");
+      auto* defs = Named<QListWidget>(d, "definitions");
       QCOMPARE(fields->count(), 40);
       auto topRow = [](QListWidget* list) { return list->indexAt(QPoint(2, 2)).row(); };
       fields->scrollToItem(fields->item(34), QAbstractItemView::PositionAtTop);
@@ -259,7 +254,7 @@ class TestImportDialogs : public QObject {
       defs->scrollToBottom();
       QCOMPARE(topRow(fields), topRow(defs));
       QCOMPARE(fields->viewport()->height(), defs->viewport()->height());
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(!ImportListDialog(nullptr, file, options).Run(map));
   }
@@ -270,10 +265,10 @@ class TestImportDialogs : public QObject {
     ImportFile noSeparator = FileOf(WriteFile(dir_, "one.txt", "146.52\n147.00\n"), plain);
     FieldMap map;
     OnDialog([](QWidget* d) {
-      QCOMPARE(Control<QListWidget>(d, id::kImportFields)->count(), 0);  // no separator in line 1
-      test::ClickControl(d, id::kFirstDefinitionButton);
+      QCOMPARE(Named<QListWidget>(d, "importFields")->count(), 0);  // no separator in line 1
+      test::Click(d, DefinitionButtonName(kDefRxFrequency));
       QCOMPARE(test::Beeps(), 1);
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(!ImportListDialog(nullptr, noSeparator, plain).Run(map));
 
@@ -282,12 +277,12 @@ class TestImportDialogs : public QObject {
     fixed.fixedLength = true;
     ImportFile fixedFile = FileOf(WriteFile(dir_, "fixed.txt", kList), fixed);
     OnDialog([](QWidget* d) {
-      QCOMPARE(Control<QListWidget>(d, id::kImportFields)->count(), 0);
-      auto* notice = Control<QLabel>(d, id::kFixedLengthNotice);
+      QCOMPARE(Named<QListWidget>(d, "importFields")->count(), 0);
+      auto* notice = Named<QLabel>(d, "fixedLengthNotice");
       QVERIFY(notice->isVisible());
       QVERIFY(notice->text().contains("cannot be read"));
       QVERIFY(notice->text().contains("separator"));
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(ImportListDialog(nullptr, fixedFile, fixed).Run(map));
     QVERIFY(map == FieldMap{});
@@ -295,7 +290,7 @@ class TestImportDialogs : public QObject {
     ImportOptions headers;
     headers.headers = true;
     ImportFile empty = FileOf(WriteFile(dir_, "empty.csv", ""), headers);
-    OnDialog([](QWidget* d) { test::ClickControl(d, 1); });
+    OnDialog([](QWidget* d) { test::Click(d, "okButton"); });
     QVERIFY(ImportListDialog(nullptr, empty, headers).Run(map));
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0].text, std::string("Error reading file"));
@@ -316,28 +311,28 @@ class TestImportDialogs : public QObject {
     const RadioDataFile before = wc;
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Import Data - sel.csv"));
-      QCOMPARE(LabelText(d, id::kInList), QString("3"));
-      QCOMPARE(LabelText(d, id::kSelected), QString("0"));
-      QCOMPARE(LabelText(d, id::kAvailable), QString("240"));
-      QCOMPARE(Control<QLineEdit>(d, id::kStartingMemory)->text(), QString("2"));
-      auto* list = Control<QListView>(d, id::kSelectionList);
+      QCOMPARE(LabelText(d, "inList"), QString("3"));
+      QCOMPARE(LabelText(d, "selected"), QString("0"));
+      QCOMPARE(LabelText(d, "available"), QString("240"));
+      QCOMPARE(Named<QLineEdit>(d, "startingMemory")->text(), QString("2"));
+      auto* list = Named<QListView>(d, "selectionList");
       QCOMPARE(list->model()->rowCount(), 3);
       QCOMPARE(list->model()->index(0, 0).data().toString(),
                QString("146.5200\t \t     \tCALL\tMain St, North"));
-      test::ClickControl(d, id::kSelectAll);
-      QCOMPARE(LabelText(d, id::kSelected), QString("3"));
-      test::ClickControl(d, id::kUnselectAll);
-      QCOMPARE(LabelText(d, id::kSelected), QString("0"));
+      test::Click(d, "selectAllButton");
+      QCOMPARE(LabelText(d, "selected"), QString("3"));
+      test::Click(d, "unselectAllButton");
+      QCOMPARE(LabelText(d, "selected"), QString("0"));
       list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
       list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::Select);
-      QCOMPARE(LabelText(d, id::kSelected), QString("2"));
+      QCOMPARE(LabelText(d, "selected"), QString("2"));
       // 240 - 2 + 1 is too far; then a start that is no channel; both keep the dialog open.
-      auto* start = Control<QLineEdit>(d, id::kStartingMemory);
+      auto* start = Named<QLineEdit>(d, "startingMemory");
       start->setText("240");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());
       start->setText("0");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().size(), size_t(2));
       QCOMPARE(test::Messages()[0],
@@ -346,7 +341,7 @@ class TestImportDialogs : public QObject {
                         "Import Error", Icon::Exclamation, Buttons::Ok}));
       QCOMPARE(test::Messages()[1].text, std::string("Illegal Start Channel"));
       start->setText("239");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     std::size_t stored = 0;
     QVERIFY(SelectListDialog(nullptr, options.title, selection, wc, false).Run(&stored));
@@ -358,8 +353,8 @@ class TestImportDialogs : public QObject {
 
     wc = before;
     OnDialog([](QWidget* d) {
-      test::ClickControl(d, id::kSelectAll);
-      test::ClickControl(d, 2);
+      test::Click(d, "selectAllButton");
+      test::Click(d, "cancelButton");
     });
     QVERIFY(!SelectListDialog(nullptr, options.title, selection, wc, false).Run(&stored));
     QVERIFY(wc == before);
@@ -376,18 +371,18 @@ class TestImportDialogs : public QObject {
     ImportSelection selection;
     QVERIFY(BuildImportSelection(file, options, map, App().workingCopy, selection).ok);
     OnDialog([](QWidget* d) {
-      QCOMPARE(LabelText(d, id::kInList), QString("100000"));
-      test::ClickControl(d, id::kSelectAll);
-      QCOMPARE(LabelText(d, id::kSelected), QString("100000"));
-      test::ClickControl(d, 1);  // too many for 240 channels
+      QCOMPARE(LabelText(d, "inList"), QString("100000"));
+      test::Click(d, "selectAllButton");
+      QCOMPARE(LabelText(d, "selected"), QString("100000"));
+      test::Click(d, "okButton");  // too many for 240 channels
       QCOMPARE(test::Messages().size(), size_t(1));
-      auto* list = Control<QListView>(d, id::kSelectionList);
+      auto* list = Named<QListView>(d, "selectionList");
       list->clearSelection();
       list->selectionModel()->select(
           QItemSelection(list->model()->index(99990, 0), list->model()->index(99999, 0)),
           QItemSelectionModel::Select);
-      QCOMPARE(LabelText(d, id::kSelected), QString("10"));
-      test::ClickControl(d, 1);
+      QCOMPARE(LabelText(d, "selected"), QString("10"));
+      test::Click(d, "okButton");
     });
     std::size_t stored = 0;
     QVERIFY(SelectListDialog(nullptr, "big.csv", selection, App().workingCopy, false).Run(&stored));
@@ -401,10 +396,10 @@ class TestImportDialogs : public QObject {
     // Cancelled in the mapping dialog: nothing changes.
     OnDialog([&](QWidget* d) {
       test::ScriptFiles({list});
-      test::ClickControl(d, id::kBrowse);
-      test::ClickControl(d, 1);
+      test::Click(d, "browseButton");
+      test::Click(d, "beginButton");
     });
-    OnDialog([](QWidget* d) { test::ClickControl(d, 2); });
+    OnDialog([](QWidget* d) { test::Click(d, "cancelButton"); });
     QVERIFY(RunCommand(149, nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().document == original);
@@ -412,15 +407,15 @@ class TestImportDialogs : public QObject {
 
     OnDialog([&](QWidget* d) {
       test::ScriptFiles({list});
-      test::ClickControl(d, id::kBrowse);
-      Control<QCheckBox>(d, id::kHeaders)->click();
-      test::ClickControl(d, 1);
+      test::Click(d, "browseButton");
+      Named<QCheckBox>(d, "headers")->click();
+      test::Click(d, "beginButton");
     });
-    OnDialog([](QWidget* d) { test::ClickControl(d, 1); });
+    OnDialog([](QWidget* d) { test::Click(d, "okButton"); });
     OnDialog([](QWidget* d) {
-      Control<QLineEdit>(d, id::kStartingMemory)->setText("10");
-      test::ClickControl(d, id::kSelectAll);
-      test::ClickControl(d, 1);
+      Named<QLineEdit>(d, "startingMemory")->setText("10");
+      test::Click(d, "selectAllButton");
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(149, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -444,20 +439,20 @@ class TestImportDialogs : public QObject {
         "3,CODED,446.5,+,5.000000,DTCS,88.5,88.5,172,NN,172,Tone->Tone,FM,5.00,S,0.5W,,,,,\n");
     OnDialog([&](QWidget* d) {
       auto* label = d->findChild<QLabel*>("recognisedLayout");
-      auto* byHand = d->findChild<QPushButton*>("mapByHand");
+      auto* byHand = d->findChild<QPushButton*>("mapByHandButton");
       QVERIFY(label && byHand);
       QVERIFY(!label->isVisible() && !byHand->isVisible());
       test::ScriptFiles({list});
-      test::ClickControl(d, id::kBrowse);
+      test::Click(d, "browseButton");
       QVERIFY(label->isVisible() && byHand->isVisible());
       QCOMPARE(label->text(), QString("Recognised layout: multi-radio list, 3 channels"));
-      test::ClickControl(d, 1);
+      test::Click(d, "beginButton");
     });
     // No mapping dialog: the selection comes next, the refused row marked and not selectable.
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Import Data - club.csv"));
-      QCOMPARE(LabelText(d, id::kInList), QString("2"));
-      auto* list = Control<QListView>(d, id::kSelectionList);
+      QCOMPARE(LabelText(d, "inList"), QString("2"));
+      auto* list = Named<QListView>(d, "selectionList");
       QCOMPARE(list->model()->rowCount(), 3);
       QCOMPARE(list->model()->index(0, 0).data().toString(),
                QString("146.9400\t-\t0.6000\tTone\t131.8\tRPT\tHill"));
@@ -471,10 +466,10 @@ class TestImportDialogs : public QObject {
                        "coverage"));
       QCOMPARE(list->model()->index(2, 0).data().toString(),
                QString("446.5000\t+\t5.0000\tDCS\tD172\tCODED\t"));
-      test::ClickControl(d, id::kSelectAll);
-      QCOMPARE(LabelText(d, id::kSelected), QString("2"));
-      Control<QLineEdit>(d, id::kStartingMemory)->setText("20");
-      test::ClickControl(d, 1);
+      test::Click(d, "selectAllButton");
+      QCOMPARE(LabelText(d, "selected"), QString("2"));
+      Named<QLineEdit>(d, "startingMemory")->setText("20");
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommand(149, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -490,13 +485,13 @@ class TestImportDialogs : public QObject {
     const RadioDataFile before = App().document;
     OnDialog([&](QWidget* d) {
       test::ScriptFiles({list});
-      test::ClickControl(d, id::kBrowse);
-      d->findChild<QPushButton*>("mapByHand")->click();
+      test::Click(d, "browseButton");
+      d->findChild<QPushButton*>("mapByHandButton")->click();
     });
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Import Data - club.csv"));
-      QVERIFY(Control<QListWidget>(d, id::kImportFields) != nullptr);
-      test::ClickControl(d, 2);
+      QVERIFY(Named<QListWidget>(d, "importFields") != nullptr);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(149, nullptr));
     QVERIFY(test::ModalActionsDone());
@@ -507,8 +502,8 @@ class TestImportDialogs : public QObject {
     const QString gone = dir_.filePath("gone.csv");
     OnDialog([&](QWidget* d) {
       test::ScriptFiles({gone});
-      test::ClickControl(d, id::kBrowse);
-      test::ClickControl(d, 1);
+      test::Click(d, "browseButton");
+      test::Click(d, "beginButton");
     });
     QVERIFY(RunCommand(149, nullptr));
     QVERIFY(test::ModalActionsDone());

@@ -21,16 +21,13 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
-#include "ui/exchange/exchange_controls.h"
 
 using namespace zq4;
-namespace id = zq4::exchange_id;
 
 namespace {
 
-using test::Control;
 using test::LabelText;
+using test::Named;
 using test::OnDialog;
 
 // A channel of this radio at `rx` (100 Hz units) with a name and a comment.
@@ -107,34 +104,34 @@ class TestMergeDialog : public QObject {
     const RadioDataFile original = App().document;
     OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Merge Memories"));
-      QCOMPARE(LabelText(d, id::kRadioType), QString("Radio Type: Orvik ZQ-4M"));
-      QCOMPARE(LabelText(d, id::kAvailableMemories), QString("3"));  // Act1 never
-      QCOMPARE(LabelText(d, id::kMergeSelected), QString("3"));
-      QCOMPARE(Control<QLineEdit>(d, id::kStartChannel)->text(), QString("2"));
-      QVERIFY(!Control<QCheckBox>(d, id::kGroup2)->isChecked());
-      Control<QCheckBox>(d, id::kHamOnly)->click();
-      QCOMPARE(LabelText(d, id::kMergeSelected), QString("3"));  // 146.52, 446.0 and 147.0 MHz
-      QTest::keyClicks(Control<QLineEdit>(d, id::kCommentKey), "club");
-      QCOMPARE(LabelText(d, id::kMergeSelected), QString("3"));  // the key counts with Use Key only
-      Control<QCheckBox>(d, id::kUseKey)->click();
-      QCOMPARE(LabelText(d, id::kMergeSelected), QString("2"));
-      auto* start = Control<QLineEdit>(d, id::kStartChannel);
+      QCOMPARE(LabelText(d, "radioType"), QString("Radio Type: Orvik ZQ-4M"));
+      QCOMPARE(LabelText(d, "availableMemories"), QString("3"));  // Act1 never
+      QCOMPARE(LabelText(d, "selected"), QString("3"));
+      QCOMPARE(Named<QLineEdit>(d, "startChannel")->text(), QString("2"));
+      QVERIFY(!Named<QCheckBox>(d, "group2")->isChecked());
+      Named<QCheckBox>(d, "hamOnly")->click();
+      QCOMPARE(LabelText(d, "selected"), QString("3"));  // 146.52, 446.0 and 147.0 MHz
+      QTest::keyClicks(Named<QLineEdit>(d, "commentKey"), "club");
+      QCOMPARE(LabelText(d, "selected"), QString("3"));  // the key counts with Use Key only
+      Named<QCheckBox>(d, "useKey")->click();
+      QCOMPARE(LabelText(d, "selected"), QString("2"));
+      auto* start = Named<QLineEdit>(d, "startChannel");
       start->setText("240");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().back(), StopMessage("Illegal Start Channel"));
       QCOMPARE(d->focusWidget(), start);  // the field to correct
       start->setText("1");                // channel 1 is in use: no room without overwrite
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());
       QCOMPARE(test::Messages().back(),
                StopMessage("Cannot fit selected memories.\nUse lower start channel, and/or "
                            "select overwrite."));
       // Group 2 recounts and, without overwrite, puts the start back on the largest free run.
-      Control<QCheckBox>(d, id::kGroup2)->click();
+      Named<QCheckBox>(d, "group2")->click();
       QCOMPARE(start->text(), QString("2"));
       start->setText("50");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommandWithFile());
     QCOMPARE(test::Messages().size(), size_t(2));
@@ -155,11 +152,11 @@ class TestMergeDialog : public QObject {
     QCOMPARE(kept.key, std::string("club"));
     QVERIFY(kept.useKey && kept.hamOnly && !kept.overwrite);
     OnDialog([](QWidget* d) {
-      QCOMPARE(Control<QLineEdit>(d, id::kCommentKey)->text(), QString("club"));
-      QVERIFY(Control<QCheckBox>(d, id::kUseKey)->isChecked());
-      QVERIFY(Control<QCheckBox>(d, id::kHamOnly)->isChecked());
-      QCOMPARE(LabelText(d, id::kMergeSelected), QString("2"));
-      test::ClickControl(d, 2);
+      QCOMPARE(Named<QLineEdit>(d, "commentKey")->text(), QString("club"));
+      QVERIFY(Named<QCheckBox>(d, "useKey")->isChecked());
+      QVERIFY(Named<QCheckBox>(d, "hamOnly")->isChecked());
+      QCOMPARE(LabelText(d, "selected"), QString("2"));
+      test::Click(d, "cancelButton");
     });
     const RadioDataFile merged = App().document;
     QVERIFY(RunCommandWithFile());
@@ -169,9 +166,9 @@ class TestMergeDialog : public QObject {
   void overwriteAndNothingSelected() {
     App().mergeOptions = {};
     OnDialog([](QWidget* d) {
-      Control<QCheckBox>(d, id::kMergeOverwrite)->click();
-      Control<QLineEdit>(d, id::kStartChannel)->setText("1");
-      test::ClickControl(d, 1);
+      Named<QCheckBox>(d, "overwrite")->click();
+      Named<QLineEdit>(d, "startChannel")->setText("1");
+      test::Click(d, "okButton");
     });
     QVERIFY(RunCommandWithFile());
     QVERIFY(App().doc.changed);
@@ -182,10 +179,10 @@ class TestMergeDialog : public QObject {
     App().doc.changed = false;
     const RadioDataFile before = App().document;
     OnDialog([](QWidget* d) {
-      Control<QCheckBox>(d, id::kUseKey)->click();
-      QTest::keyClicks(Control<QLineEdit>(d, id::kCommentKey), "nomatch");
-      QCOMPARE(LabelText(d, id::kMergeSelected), QString("0"));
-      test::ClickControl(d, 1);
+      Named<QCheckBox>(d, "useKey")->click();
+      QTest::keyClicks(Named<QLineEdit>(d, "commentKey"), "nomatch");
+      QCOMPARE(LabelText(d, "selected"), QString("0"));
+      test::Click(d, "okButton");
       QVERIFY(!d->isVisible());  // the dialog ends
     });
     QVERIFY(RunCommandWithFile());

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 
 namespace zq4 {
@@ -12,9 +11,9 @@ namespace zq4 {
 QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, std::function<void()> ok, int helpContext) {
   auto* box = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
-  SetControlId(box->button(QDialogButtonBox::Ok), 1);
-  SetControlId(box->button(QDialogButtonBox::Cancel), 2);
-  SetControlId(box->button(QDialogButtonBox::Help), 9);
+  box->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+  box->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+  box->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("helpButton"));
   box->button(QDialogButtonBox::Help)->setText(QObject::tr("&Help"));
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, std::move(ok));
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -8,8 +8,8 @@ class QDialogButtonBox;
 
 namespace zq4 {
 
-// A button row owned by `dialog` with OK (id 1) running `ok`, Cancel (id 2) rejecting the dialog
-// and Help (id 9) opening the help page `helpContext` over it.
+// A button row owned by `dialog` with OK ("okButton") running `ok`, Cancel ("cancelButton")
+// rejecting the dialog and Help ("helpButton") opening the help page `helpContext` over it.
 QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, std::function<void()> ok, int helpContext);
 
 }  // namespace zq4

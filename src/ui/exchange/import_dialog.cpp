@@ -16,16 +16,12 @@
 #include "core/document/settings.h"
 #include "core/exchange/import_run.h"
 #include "core/exchange/layout_import.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
-#include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
 
 namespace {
-
-namespace id = exchange_id;
 
 constexpr const char* kTabText = "Tab";
 
@@ -38,23 +34,23 @@ ImportDialog::ImportDialog(QWidget* owner, const ProgramSettings& settings, Impo
   filename_ = new QLineEdit(this);
   filename_->setReadOnly(true);  // the file used is always the one chosen with Browse
   filename_->setMinimumWidth(360);
-  SetControlId(filename_, id::kFilename);
+  filename_->setObjectName(QStringLiteral("fileName"));
   auto* browse = new QPushButton(tr("&Browse..."), this);
-  SetControlId(browse, id::kBrowse);
+  browse->setObjectName(QStringLiteral("browseButton"));
   connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(filename_, 1);
   fileRow->addWidget(browse);
 
   headers_ = new QCheckBox(tr("First line contains h&eaders"), this);
-  SetControlId(headers_, id::kHeaders);
+  headers_->setObjectName(QStringLiteral("headers"));
   fixed_ = new QRadioButton(tr("Fi&xed length fields"), this);
-  SetControlId(fixed_, id::kFixedLength);
+  fixed_->setObjectName(QStringLiteral("fieldsFixedLength"));
   delimited_ = new QRadioButton(tr("&Delimited Fields"), this);
-  SetControlId(delimited_, id::kDelimited);
+  delimited_->setObjectName(QStringLiteral("fieldsDelimited"));
   delimited_->setChecked(true);
-  fieldSeparator_ = SeparatorEdit(",", id::kFieldSeparator);
-  textSeparator_ = SeparatorEdit("\"", id::kTextSeparator);
+  fieldSeparator_ = SeparatorEdit(",", "fieldSeparator");
+  textSeparator_ = SeparatorEdit("\"", "textSeparator");
 
   auto* kind = new QGroupBox(this);
   auto* kindLayout = new QVBoxLayout(kind);
@@ -63,7 +59,7 @@ ImportDialog::ImportDialog(QWidget* owner, const ProgramSettings& settings, Impo
   auto* separators = new QFormLayout;
   // A tab separator: the field takes "Tab" (or "\t"), which the button beside it puts in.
   auto* tab = new QPushButton(tr("T&ab"), this);
-  tab->setObjectName("tabSeparator");
+  tab->setObjectName(QStringLiteral("tabButton"));
   tab->setAutoDefault(false);
   tab->setToolTip(tr("Fields separated by tab characters"));
   connect(tab, &QPushButton::clicked, this, [this] { fieldSeparator_->setText(kTabText); });
@@ -80,12 +76,12 @@ ImportDialog::ImportDialog(QWidget* owner, const ProgramSettings& settings, Impo
 
   auto* buttons = new QDialogButtonBox(this);
   auto* begin = buttons->addButton(tr("Be&gin"), QDialogButtonBox::AcceptRole);
-  SetControlId(begin, 1);
+  begin->setObjectName(QStringLiteral("beginButton"));
   begin->setDefault(true);
-  SetControlId(buttons->addButton(QDialogButtonBox::Cancel), 2);
+  buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
   auto* help = buttons->addButton(QDialogButtonBox::Help);
   help->setText(tr("&Help"));
-  SetControlId(help, 9);
+  help->setObjectName(QStringLiteral("helpButton"));
   connect(begin, &QPushButton::clicked, this, [this] { Begin(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [this] { OpenHelpContext(this, kHelpImport); });
@@ -93,10 +89,10 @@ ImportDialog::ImportDialog(QWidget* owner, const ProgramSettings& settings, Impo
   // A list in a known layout needs no mapping: the dialog says so and Begin goes straight to
   // the selection; the mapping stays one click away.
   recognised_ = new QLabel(this);
-  recognised_->setObjectName("recognisedLayout");
+  recognised_->setObjectName(QStringLiteral("recognisedLayout"));
   recognised_->hide();
   mapByHandButton_ = new QPushButton(tr("&Map fields by hand..."), this);
-  mapByHandButton_->setObjectName("mapByHand");
+  mapByHandButton_->setObjectName(QStringLiteral("mapByHandButton"));
   mapByHandButton_->setAutoDefault(false);
   mapByHandButton_->hide();
   connect(mapByHandButton_, &QPushButton::clicked, this, [this] {
@@ -122,12 +118,12 @@ ImportDialog::ImportDialog(QWidget* owner, const ProgramSettings& settings, Impo
   layout->addWidget(buttons);
 }
 
-QLineEdit* ImportDialog::SeparatorEdit(const char* text, int control) {
+QLineEdit* ImportDialog::SeparatorEdit(const char* text, const char* name) {
   auto* edit = new QLineEdit(QString::fromLatin1(text), this);
   edit->setMaxLength(3);  // one character, or "Tab"
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
   edit->setToolTip(tr("One character, or Tab (also typed as \\t)"));
-  SetControlId(edit, control);
+  edit->setObjectName(QLatin1String(name));
   return edit;
 }
 

@@ -1,5 +1,7 @@
 // The Import dialog (object name "importDialog"): the file chosen with Browse and the reading
-// options.
+// options. Its controls: "fileName", "browseButton", "headers", "fieldsFixedLength",
+// "fieldsDelimited", "fieldSeparator", "tabButton", "textSeparator", "recognisedLayout",
+// "mapByHandButton", "beginButton", "cancelButton", "helpButton".
 #pragma once
 
 #include <QDialog>
@@ -27,7 +29,7 @@ class ImportDialog : public QDialog {
   bool Run(bool* mapByHand = nullptr);
 
  private:
-  QLineEdit* SeparatorEdit(const char* text, int control);
+  QLineEdit* SeparatorEdit(const char* text, const char* name);
   void Browse();
   // Whether the chosen file's header row names a known layout.
   void ShowLayout();

@@ -10,21 +10,22 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/mnemonics.h"
 #include "ui/app/resources.h"
 #include "ui/exchange/dialog_buttons.h"
-#include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
 
 namespace {
 
-namespace id = exchange_id;
-
 constexpr int kShownRows = 20;
+
+// In the order of the definition numbers.
+constexpr std::array<const char*, kImportDefinitionCount> kDefinitionButtonNames = {
+    "rxFrequencyButton", "txFrequencyButton",  "offsetButton",       "toneButton", "skipButton",
+    "powerButton",       "encFrequencyButton", "decFrequencyButton", "nameButton", "commentButton"};
 
 // The mapping the header line suggests; what stands in its way is told over `owner` before the
 // dialog shows.
@@ -37,15 +38,19 @@ ImportMapping PreparedMapping(QWidget* owner, const ImportFile& file,
 
 }  // namespace
 
+const char* DefinitionButtonName(int definition) {
+  return kDefinitionButtonNames.at(static_cast<std::size_t>(definition - 1));
+}
+
 ImportListDialog::ImportListDialog(QWidget* owner, const ImportFile& file,
                                    const ImportOptions& options)
     : QDialog(owner), mapping_(PreparedMapping(owner, file, options)), edit_(mapping_.map) {
   setObjectName(QStringLiteral("importListDialog"));
   setWindowTitle(tr("Import Data - %1").arg(RadioToQString(options.title)));
   fields_ = new QListWidget(this);
-  SetControlId(fields_, id::kImportFields);
+  fields_->setObjectName(QStringLiteral("importFields"));
   definitions_ = new QListWidget(this);
-  SetControlId(definitions_, id::kDefinitions);
+  definitions_->setObjectName(QStringLiteral("definitions"));
   definitions_->setSelectionMode(QAbstractItemView::NoSelection);
   definitions_->setFocusPolicy(Qt::NoFocus);
   for (const auto& text : mapping_.sampleFields) {
@@ -80,7 +85,7 @@ ImportListDialog::ImportListDialog(QWidget* owner, const ImportFile& file,
   for (int d = 1; d <= kImportDefinitionCount; ++d) {
     auto* b = new QPushButton(WithMnemonic(tr(kImportDefinitions[d - 1].button), used), this);
     b->setAutoDefault(false);
-    SetControlId(b, id::kFirstDefinitionButton + d - 1);
+    b->setObjectName(QLatin1String(DefinitionButtonName(d)));
     connect(b, &QPushButton::clicked, this, [this, d] { DefinitionPressed(d); });
     buttons_[d - 1] = b;
     buttonGrid->addWidget(b, (d - 1) / 2, (d - 1) % 2);
@@ -103,7 +108,7 @@ ImportListDialog::ImportListDialog(QWidget* owner, const ImportFile& file,
     // Such files cannot be read: say so instead of showing empty lists.
     auto* notice = new QLabel(tr(kFixedLengthNotice), this);
     notice->setWordWrap(true);
-    SetControlId(notice, id::kFixedLengthNotice);
+    notice->setObjectName(QStringLiteral("fixedLengthNotice"));
     layout->addWidget(notice);
   }
   auto* first = new QLabel(tr("Select the field to define from the Import Fields list box.  "

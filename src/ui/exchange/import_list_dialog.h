@@ -1,5 +1,7 @@
 // The mapping dialog (object name "importListDialog"): which field of a line holds which import
-// definition, starting from what the header line names.
+// definition, starting from what the header line names. Its controls: "importFields",
+// "definitions", a button per definition (DefinitionButtonName), "fixedLengthNotice" (for a file
+// of fixed length fields), "okButton", "cancelButton", "helpButton".
 #pragma once
 
 #include <QDialog>
@@ -12,6 +14,10 @@ class QListWidget;
 class QPushButton;
 
 namespace zq4 {
+
+// The object name of the button of `definition` (1..kImportDefinitionCount), named for what the
+// definition holds: "rxFrequencyButton", "txFrequencyButton", ... "commentButton".
+const char* DefinitionButtonName(int definition);
 
 class ImportListDialog : public QDialog {
  public:

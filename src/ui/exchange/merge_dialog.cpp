@@ -9,20 +9,12 @@
 #include <QVBoxLayout>
 
 #include "core/model/channel_ops.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
 #include "ui/exchange/dialog_buttons.h"
-#include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
-
-namespace {
-
-namespace id = exchange_id;
-
-}  // namespace
 
 MergeDialog::MergeDialog(QWidget* owner, RadioDataFile& document, const MergeSource& source,
                          MergeOptions& options, bool nineKhzMode)
@@ -35,20 +27,20 @@ MergeDialog::MergeDialog(QWidget* owner, RadioDataFile& document, const MergeSou
   setWindowTitle(tr("Merge Memories"));
   auto* from = new QGroupBox(tr("Merge From"), this);
   auto* radioType = new QLabel(tr("Radio Type: %1").arg(RadioToQString(source.radioName)), from);
-  SetControlId(radioType, id::kRadioType);
+  radioType->setObjectName(QStringLiteral("radioType"));
   available_ = new QLabel(from);
-  SetControlId(available_, id::kAvailableMemories);
+  available_->setObjectName(QStringLiteral("availableMemories"));
   selected_ = new QLabel(from);
-  SetControlId(selected_, id::kMergeSelected);
+  selected_->setObjectName(QStringLiteral("selected"));
   key_ = new QLineEdit(RadioToQString(options.key), from);
   key_->setMaxLength(31);
-  SetControlId(key_, id::kCommentKey);
+  key_->setObjectName(QStringLiteral("commentKey"));
   useKey_ = new QCheckBox(tr("&Use Key"), from);
   useKey_->setChecked(options.useKey);
-  SetControlId(useKey_, id::kUseKey);
+  useKey_->setObjectName(QStringLiteral("useKey"));
   hamOnly_ = new QCheckBox(tr("Only ham &frequencies"), from);
   hamOnly_->setChecked(options.hamOnly);
-  SetControlId(hamOnly_, id::kHamOnly);
+  hamOnly_->setObjectName(QStringLiteral("hamOnly"));
   auto* fromLayout = new QFormLayout(from);
   fromLayout->addRow(radioType);
   fromLayout->addRow(tr("Available memories:"), available_);
@@ -59,12 +51,12 @@ MergeDialog::MergeDialog(QWidget* owner, RadioDataFile& document, const MergeSou
 
   auto* to = new QGroupBox(tr("Merge To"), this);
   start_ = new QLineEdit(QString::number(FindLargestFreeRun(document)), to);
-  SetControlId(start_, id::kStartChannel);
+  start_->setObjectName(QStringLiteral("startChannel"));
   group2_ = new QCheckBox(tr("Group &2"), to);
-  SetControlId(group2_, id::kGroup2);
+  group2_->setObjectName(QStringLiteral("group2"));
   overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), to);
   overwrite_->setChecked(options.overwrite);
-  SetControlId(overwrite_, id::kMergeOverwrite);
+  overwrite_->setObjectName(QStringLiteral("overwrite"));
   auto* toLayout = new QFormLayout(to);
   toLayout->addRow(tr("&Starting memory channel"), start_);
   toLayout->addRow(group2_);

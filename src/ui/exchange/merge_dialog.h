@@ -1,5 +1,7 @@
 // The "Merge Memories" dialog (object name "mergeDialog"): which channels of the other file
-// qualify, where they go, and the merge on OK.
+// qualify, where they go, and the merge on OK. Its controls: "radioType", the counts
+// "availableMemories" and "selected", "commentKey", "useKey", "hamOnly", "startChannel", "group2",
+// "overwrite", "okButton", "cancelButton", "helpButton".
 #pragma once
 
 #include <QDialog>

@@ -22,18 +22,14 @@
 
 #include "core/model/channel_ops.h"
 #include "core/model/channel_slots.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
 #include "ui/exchange/dialog_buttons.h"
-#include "ui/exchange/exchange_controls.h"
 
 namespace zq4 {
 
 namespace {
-
-namespace id = exchange_id;
 
 // Tab stops of the list lines in dialog units: frequency, duplex at 30, tone at 40, name at 72,
 // location at 112 (and two spare stops).
@@ -204,9 +200,9 @@ SelectListDialog::SelectListDialog(QWidget* owner, const std::string& fileTitle,
     : QDialog(owner), selection_(selection), workingCopy_(workingCopy), nineKhz_(nineKhzMode) {
   setObjectName(QStringLiteral("selectListDialog"));
   setWindowTitle(tr("Import Data - %1").arg(RadioToQString(fileTitle)));
-  inList_ = CountLabel(id::kInList);
-  selected_ = CountLabel(id::kSelected);
-  available_ = CountLabel(id::kAvailable);
+  inList_ = CountLabel("inList");
+  selected_ = CountLabel("selected");
+  available_ = CountLabel("available");
   for (std::size_t i = 0; i < selection.records.size(); ++i) {
     if (selection.Refused(i))
       refusedRows_.push_back(static_cast<int>(i));
@@ -216,14 +212,14 @@ SelectListDialog::SelectListDialog(QWidget* owner, const std::string& fileTitle,
   available_->setText(QString::number(ChannelCount(workingCopy)));
   start_ = new QLineEdit(QString::number(FindLargestFreeRun(workingCopy)), this);
   start_->setMaximumWidth(start_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-  SetControlId(start_, id::kStartingMemory);
+  start_->setObjectName(QStringLiteral("startingMemory"));
   // Shown as the dialog always had it; the channels from the start on are written whether
   // they are in use or not.
   overwrite_ = new QCheckBox(tr("&Overwrite existing memories"), this);
-  SetControlId(overwrite_, id::kOverwrite);
+  overwrite_->setObjectName(QStringLiteral("overwrite"));
 
   list_ = new QListView(this);
-  SetControlId(list_, id::kSelectionList);
+  list_->setObjectName(QStringLiteral("selectionList"));
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   const Columns columns = ColumnsOf(selection);
@@ -235,11 +231,11 @@ SelectListDialog::SelectListDialog(QWidget* owner, const std::string& fileTitle,
           [this] { ShowSelectedCount(); });
 
   auto* selectAll = new QPushButton(tr("Select &All"), this);
-  SetControlId(selectAll, id::kSelectAll);
+  selectAll->setObjectName(QStringLiteral("selectAllButton"));
   selectAll->setAutoDefault(false);
   connect(selectAll, &QPushButton::clicked, this, [this] { list_->selectAll(); });
   auto* unselectAll = new QPushButton(tr("&Unselect All"), this);
-  SetControlId(unselectAll, id::kUnselectAll);
+  unselectAll->setObjectName(QStringLiteral("unselectAllButton"));
   unselectAll->setAutoDefault(false);
   connect(unselectAll, &QPushButton::clicked, this, [this] { list_->clearSelection(); });
 
@@ -270,9 +266,9 @@ SelectListDialog::SelectListDialog(QWidget* owner, const std::string& fileTitle,
   layout->addWidget(box);
 }
 
-QLabel* SelectListDialog::CountLabel(int control) {
+QLabel* SelectListDialog::CountLabel(const char* name) {
   auto* label = new QLabel(this);
-  SetControlId(label, control);
+  label->setObjectName(QLatin1String(name));
   return label;
 }
 

@@ -1,5 +1,7 @@
 // The selection dialog (object name "selectListDialog"): the records of the import file the radio
-// can take, of which the user selects those to store from a starting memory on.
+// can take, of which the user selects those to store from a starting memory on. Its controls: the
+// counts "inList", "selected" and "available", "startingMemory", "overwrite", "selectionList",
+// "selectAllButton", "unselectAllButton", "okButton", "cancelButton", "helpButton".
 #pragma once
 
 #include <QDialog>
@@ -28,7 +30,7 @@ class SelectListDialog : public QDialog {
   bool Run(std::size_t* stored = nullptr);
 
  private:
-  QLabel* CountLabel(int control);
+  QLabel* CountLabel(const char* name);
   // The number of selected lines, from the selection's ranges (no list of 100,000 indexes).
   std::size_t SelectedCount() const;
   void ShowSelectedCount();
