@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     {
-      ChannelTableDialog dialog(nullptr);
+      ChannelTableDialog dialog(nullptr, App(), App(), App().settings);
       dialog.show();
       dialog.repaint();
       QApplication::processEvents();
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
       false));
   for (int r = 0; r < runs; ++r) {
     App().workingCopy = App().document;
-    ChannelTableDialog dialog(nullptr);
+    ChannelTableDialog dialog(nullptr, App(), App(), App().settings);
     dialog.show();
     QApplication::processEvents();
     QTableView* view = dialog.Table();

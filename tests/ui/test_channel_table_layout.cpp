@@ -12,6 +12,7 @@
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
 #include "ui/editors/channels/channel_commands.h"
+#include "ui/editors/channels/channel_table_dialog.h"
 
 using namespace zq4;
 
@@ -52,6 +53,32 @@ class TestChannelTableLayout : public QObject {
     QCOMPARE(size, QSize(1000, 555));
     QCOMPARE(width, 150);
     QCOMPARE(first, name);
+  }
+
+  // The table works on the state it is given: its layout goes to the settings file it is given,
+  // OK keeps an edit in that state's WorkingCopy, and the program's own state is not touched.
+  void tableWorksOnTheStateItIsGiven() {
+    test::AppFixture app;
+    const RadioDataFile programBefore = App().workingCopy;
+    const std::string programIni = app.SettingsPath();
+    ProgramState state;
+    state.document = App().document;
+    state.workingCopy = state.document;
+    state.settings.path = app.Path(QStringLiteral("other.ini")).toStdString();
+    test::OnDialog([](QWidget* d) {
+      d->resize(900, 444);
+      auto* table = static_cast<ChannelTableDialog*>(d);
+      QVERIFY(table->CommitCell(
+          table->Table()->model()->index(0, static_cast<int>(TableColumn::Name)), "OTHER"));
+      test::Click(d, "okButton");
+    });
+    QCOMPARE(RunChannelTable(nullptr, state, state, state.settings), 0);
+    QVERIFY(test::ModalActionsDone());
+    QCOMPARE(ReadProfileString(state.settings.path, kTableLayoutSection, "Width", ""),
+             std::string("900"));
+    QCOMPARE(ReadProfileString(programIni, kTableLayoutSection, "Width", ""), std::string());
+    QVERIFY(state.workingCopy != state.document);
+    QVERIFY(App().workingCopy == programBefore);
   }
 };
 

@@ -23,6 +23,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
+#include "ui/editors/channels/memory_list_dialog.h"
 
 using namespace zq4;
 
@@ -352,6 +353,36 @@ class TestMemoryList : public QObject {
     QCOMPARE(shown, 12);
     QCOMPARE(ReadChannelRecord(App().document, 1)->Picture(), 20);
     QCOMPARE(App().channelDefaults.picture, 20);
+  }
+
+  // The list and the editor it opens work on the document and the defaults they are given: an
+  // empty channel takes that state's defaults and the edit lands in that state's WorkingCopy;
+  // the program's state is not touched.
+  void listAndEditorWorkOnTheStateTheyAreGiven() {
+    const RadioDataFile programBefore = App().workingCopy;
+    ProgramState state;
+    InitNewDocument(state.document);
+    state.workingCopy = state.document;
+    state.channelDefaults.power = kLow2;
+    state.channelDefaults.ctcssIndex = 3;
+    QVERIFY(!IsChannelUsed(state.workingCopy, 7));
+    test::WhenModalShown([](QWidget* d) {
+      SelectItem(d, 6);
+      Later([d] { test::Click(d, "editButton"); });
+    });
+    test::WhenModalShown([](QWidget* e) {
+      TypeInto(EditField(e, "receiveFrequency"), "146.52");
+      test::Click(e, "okButton");
+    });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "okButton"); });
+    QVERIFY(MemoryListDialog(nullptr, state, state).Run());
+    QVERIFY(test::ModalActionsDone());
+    QVERIFY(test::Messages().empty());
+    const ChannelRecord r = *ReadChannelRecord(state.workingCopy, 7);
+    QCOMPARE(r.Receive(), 1465200);
+    QCOMPARE(r.Power(), int(kLow2));
+    QCOMPARE(r.CtcssIndex(), 3);
+    QVERIFY(App().workingCopy == programBefore);
   }
 
   void editorStepsThroughTheListWithNextAndPrevious() {

@@ -59,7 +59,7 @@ int Edit(int n, std::function<void(QWidget*)> act) {
     QVERIFY(test::Activate(d));
     act(d);
   });
-  const int result = ChannelEditorDialog(nullptr, n, nullptr).Run();
+  const int result = ChannelEditorDialog(nullptr, App(), App(), n, nullptr).Run();
   if (!test::ModalActionsDone())
     qWarning("the editor was not acted on");
   return result;

@@ -162,7 +162,7 @@ class TestChannelTable : public QObject {
       Type(d, QStringLiteral("438.7250"));
       Key(d, Qt::Key_Return);
     });
-    QCOMPARE(ChannelEditorDialog(nullptr, 4, nullptr).Run(), 4);
+    QCOMPARE(ChannelEditorDialog(nullptr, App(), App(), 4, nullptr).Run(), 4);
     QVERIFY(test::ModalActionsDone());
     RadioDataFile expected = App().workingCopy;
     QVERIFY(expected == EditorFrequency(original, 4, "438.7250"));

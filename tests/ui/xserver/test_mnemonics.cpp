@@ -122,12 +122,12 @@ class TestMnemonics : public QObject {
     else if (which == "Channel editor")
       open = [&] {
         App().workingCopy = App().document;
-        ChannelEditorDialog(app.window(), 1, nullptr).Run();
+        ChannelEditorDialog(app.window(), App(), App(), 1, nullptr).Run();
       };
     else if (which == "VFO editor")
       open = [&] {
         App().workingCopy = App().document;
-        ChannelEditorDialog(app.window(), -6, nullptr).Run();
+        ChannelEditorDialog(app.window(), App(), App(), -6, nullptr).Run();
       };
     else if (which == "Merge")
       open = [&] {

@@ -8,12 +8,14 @@
 
 namespace zq4 {
 
-void EditBandSlot(EditedDocument& state, QWidget* window, int n) {
+void EditBandSlot(EditedDocument& state, DefaultsState& defaults, QWidget* window, int n) {
   if (!IsBandSlot(n))
     return;
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [&](RadioDataFile&) { return ChannelEditorDialog(window, n, nullptr).Run() >= 0; };
+  command.run = [&](RadioDataFile&) {
+    return ChannelEditorDialog(window, state, defaults, n, nullptr).Run() >= 0;
+  };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);

@@ -2,6 +2,7 @@
 // one band slot and commits the WorkingCopy when something changed.
 #pragma once
 
+#include "core/document/defaults_state.h"
 #include "core/document/edited_document.h"
 
 class QWidget;
@@ -11,6 +12,6 @@ namespace zq4 {
 // The menu command for slot n (-1..-30): sync the main view, copy the Document over the
 // WorkingCopy, run the editor ("Edit VFO A %s", "Edit VFO B %s" / "Edit Home %s"), and after OK
 // with changes refresh the radio's copy of its current channel and commit.
-void EditBandSlot(EditedDocument& state, QWidget* window, int n);
+void EditBandSlot(EditedDocument& state, DefaultsState& defaults, QWidget* window, int n);
 
 }  // namespace zq4

@@ -24,7 +24,7 @@ const CommandRegistration kChannelTable{
     [](ProgramState& state, QWidget* owner, int) { EditChannelTable(state, owner); }};
 const CommandRegistration kBandItems{CommandRange{Command::FirstBandItem, Command::LastBandItem},
                                      [](ProgramState& state, QWidget* owner, int id) {
-                                       EditBandSlot(state, owner, BandSlotOfCommand(id));
+                                       EditBandSlot(state, state, owner, BandSlotOfCommand(id));
                                      }};
 
 }  // namespace
@@ -32,7 +32,9 @@ const CommandRegistration kBandItems{CommandRange{Command::FirstBandItem, Comman
 void EditMemoryList(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [owner, &state](RadioDataFile&) { return MemoryListDialog(owner, state).Run(); };
+  command.run = [owner, &state](RadioDataFile&) {
+    return MemoryListDialog(owner, state, state).Run();
+  };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);
@@ -41,7 +43,9 @@ void EditMemoryList(ProgramState& state, QWidget* owner) {
 void EditChannelTable(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
   command.sync = [] { SyncMainView(); };
-  command.run = [owner](RadioDataFile&) { return RunChannelTable(owner) == 0; };
+  command.run = [owner, &state](RadioDataFile&) {
+    return RunChannelTable(owner, state, state, state.settings) == 0;
+  };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
   RunOnWorkingCopy(state, command);

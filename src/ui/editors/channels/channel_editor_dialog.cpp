@@ -20,10 +20,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/document/defaults_state.h"
+#include "core/document/edited_document.h"
 #include "core/editors/channel_editor.h"
 #include "core/model/channel_slots.h"
 #include "core/model/code_tables.h"
-#include "ui/app/app_state.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
@@ -68,8 +69,9 @@ QString FromAscii(const std::string& s) {
 
 }  // namespace
 
-ChannelEditorDialog::ChannelEditorDialog(QWidget* owner, int n, const MemoryListLink* list)
-    : QDialog(owner), n_(n), list_(list), wc_(App().workingCopy) {
+ChannelEditorDialog::ChannelEditorDialog(QWidget* owner, EditedDocument& edited,
+                                         DefaultsState& defaults, int n, const MemoryListLink* list)
+    : QDialog(owner), n_(n), list_(list), wc_(edited.workingCopy), defaults_(defaults) {
   memory_ = IsMemoryChannel(wc_, n);
   setObjectName(QStringLiteral("channelEditorDialog"));
   if (GetChannelRecord(wc_, n) == nullptr)
@@ -286,7 +288,7 @@ void ChannelEditorDialog::BuildWidgets() {
 void ChannelEditorDialog::Connect() {
   connect(receive_, &QLineEdit::editingFinished, this, [this] {
     Collect();
-    LeaveReceiveField(form_, wc_, n_, App().nineKhzMode);
+    LeaveReceiveField(form_, wc_, n_, defaults_.nineKhzMode);
     Show();
   });
   connect(transmit_, &QLineEdit::editingFinished, this, [this] {
@@ -312,7 +314,7 @@ void ChannelEditorDialog::Connect() {
   });
   connect(bandDefaults_, &QPushButton::clicked, this, [this] {
     Collect();
-    ApplyBandDefaults(form_, App().nineKhzMode);
+    ApplyBandDefaults(form_, defaults_.nineKhzMode);
     Show();
   });
   shift_->installEventFilter(this);  // the combo box takes its line edit's focus events
@@ -332,7 +334,7 @@ void ChannelEditorDialog::LeaveShift(Qt::FocusReason reason) {
     if (finished_)
       return;
     Collect();
-    if (auto error = ValidateShift(form_, App().channelDefaults)) {
+    if (auto error = ValidateShift(form_, defaults_.channelDefaults)) {
       Show();
       ShowMessage(this, *error);
       shift_->setFocus();
@@ -346,7 +348,7 @@ void ChannelEditorDialog::LeaveShift(Qt::FocusReason reason) {
 void ChannelEditorDialog::ShowSlot(int n) {
   n_ = n;
   setWindowTitle(FromAscii(ChannelEditorTitle(wc_, n)));
-  form_ = FillChannelForm(wc_, n, App().channelDefaults, App().nineKhzMode);
+  form_ = FillChannelForm(wc_, n, defaults_.channelDefaults, defaults_.nineKhzMode);
   name_->setVisible(form_.showName);
   nameLabel_->setVisible(form_.showName);
   masked_->setEnabled(form_.maskable);
@@ -453,8 +455,8 @@ QWidget* ChannelEditorDialog::FieldWidget(EditorField f) {
 void ChannelEditorDialog::Command(EditorCommand cmd) {
   Collect();
   validating_ = true;
-  EditorContext ctx{wc_, list_ != nullptr ? list_->groups : nullptr, App().channelDefaults,
-                    App().nineKhzMode};
+  EditorContext ctx{wc_, list_ != nullptr ? list_->groups : nullptr, defaults_.channelDefaults,
+                    defaults_.nineKhzMode};
   const EditorOutcome out = RunEditorCommand(ctx, n_, form_, cmd);
   validating_ = false;
   Show();

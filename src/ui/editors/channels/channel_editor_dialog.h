@@ -1,5 +1,6 @@
 // The channel editor (object name "channelEditorDialog"), for memory channels and for the VFO and
-// Home slots alike. It edits slot n of the WorkingCopy of App().
+// Home slots alike. It edits slot n of the WorkingCopy of the edited document, with the run's
+// defaults (what an empty channel gets, the 9 kHz mode).
 //
 // Object names: channelEditorDialog, receiveFrequency, transmitFrequency, shift, duplexSimplex,
 // duplexMinus, duplexPlus, duplexSplit, toneMode, ctcssTone, dcsCode, mode, power, step,
@@ -26,6 +27,8 @@ class QRadioButton;
 
 namespace zq4 {
 
+struct DefaultsState;
+struct EditedDocument;
 struct GroupTable;
 
 // What the memory list gives the editor it opens: its group table (masking takes a channel out of
@@ -40,7 +43,8 @@ class ChannelEditorDialog : public QDialog {
  public:
   // Slot n: memory channel 1..240 (opened from the memory list, which passes its link) or a VFO
   // or Home slot -1..-30 (list nullptr).
-  ChannelEditorDialog(QWidget* owner, int n, const MemoryListLink* list);
+  ChannelEditorDialog(QWidget* owner, EditedDocument& edited, DefaultsState& defaults, int n,
+                      const MemoryListLink* list);
   // Shows it. Memory channel: the last channel shown after OK, -1 after Cancel. VFO or Home slot:
   // 0 after OK, -1 after Cancel. A slot the file does not have: -1, and nothing is shown.
   int Run();
@@ -78,6 +82,7 @@ class ChannelEditorDialog : public QDialog {
   int n_;
   const MemoryListLink* list_;
   RadioDataFile& wc_;
+  DefaultsState& defaults_;
   bool memory_ = false;
   bool validating_ = false;
   bool finished_ = false;

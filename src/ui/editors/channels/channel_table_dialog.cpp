@@ -32,7 +32,6 @@
 #include "core/model/channel_slots.h"
 #include "core/model/channel_tables.h"
 #include "core/model/channel_text.h"
-#include "ui/app/app_state.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
@@ -367,11 +366,14 @@ QString RowsText(std::size_t n) {
 
 }  // namespace
 
-ChannelTableDialog::ChannelTableDialog(QWidget* owner)
+ChannelTableDialog::ChannelTableDialog(QWidget* owner, EditedDocument& edited,
+                                       DefaultsState& defaults, ProgramSettings& settings)
     : QDialog(owner),
-      wc_(App().workingCopy),
-      defaults_(App().channelDefaults),
-      nine_(App().nineKhzMode),
+      wc_(edited.workingCopy),
+      document_(edited.document),
+      defaults_(defaults.channelDefaults),
+      nine_(defaults.nineKhzMode),
+      settings_(settings),
       history_(100) {
   setObjectName(QStringLiteral("channelTableDialog"));
   setWindowTitle(tr("Channel Table"));
@@ -808,9 +810,8 @@ void ChannelTableDialog::Ok() {
 }
 
 void ChannelTableDialog::reject() {
-  if (wc_ != App().document &&
-      ShowMessage(this, Message{kCancelChannelChangesText, kProgramTitle, Icon::Question,
-                                Buttons::YesNo}) != Answer::Yes)
+  if (wc_ != document_ && ShowMessage(this, Message{kCancelChannelChangesText, kProgramTitle,
+                                                    Icon::Question, Buttons::YesNo}) != Answer::Yes)
     return;
   done(QDialog::Rejected);
 }
@@ -821,7 +822,7 @@ void ChannelTableDialog::done(int result) {
 }
 
 void ChannelTableDialog::RestoreLayout() {
-  const TableLayout layout = ReadTableLayout(App().settings, kTableColumnCount);
+  const TableLayout layout = ReadTableLayout(settings_, kTableColumnCount);
   if (layout.width > 0 && layout.height > 0)
     resize(layout.width, layout.height);
   for (int c = 0; c < static_cast<int>(layout.columnWidths.size()); ++c)
@@ -833,7 +834,7 @@ void ChannelTableDialog::RestoreLayout() {
 }
 
 void ChannelTableDialog::SaveLayout() {
-  if (App().settings.path.empty())
+  if (settings_.path.empty())
     return;
   TableLayout layout;
   layout.width = width();
@@ -843,12 +844,13 @@ void ChannelTableDialog::SaveLayout() {
     layout.columnWidths.push_back(view_->columnWidth(c));
     layout.columnOrder.push_back(header->logicalIndex(c));
   }
-  if (layout != ReadTableLayout(App().settings, kTableColumnCount))
-    WriteTableLayout(App().settings, layout);
+  if (layout != ReadTableLayout(settings_, kTableColumnCount))
+    WriteTableLayout(settings_, layout);
 }
 
-int RunChannelTable(QWidget* owner) {
-  ChannelTableDialog dialog(owner);
+int RunChannelTable(QWidget* owner, EditedDocument& edited, DefaultsState& defaults,
+                    ProgramSettings& settings) {
+  ChannelTableDialog dialog(owner, edited, defaults, settings);
   return dialog.exec() == QDialog::Accepted ? 0 : -1;
 }
 

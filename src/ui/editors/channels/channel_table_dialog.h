@@ -13,7 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/document/defaults_state.h"
 #include "core/document/edit_history.h"
+#include "core/document/edited_document.h"
+#include "core/document/settings.h"
 #include "core/editors/channel_defaults.h"
 #include "core/editors/channel_table.h"
 
@@ -30,7 +33,10 @@ class ChannelTableModel;
 class ChannelTableDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ChannelTableDialog(QWidget* owner);
+  // Edits the WorkingCopy of `edited` (Cancel compares it with the Document) with the run's
+  // defaults; the window's layout is read from and kept in `settings`.
+  ChannelTableDialog(QWidget* owner, EditedDocument& edited, DefaultsState& defaults,
+                     ProgramSettings& settings);
   ~ChannelTableDialog() override;
 
   // Cancel and Escape ask before they discard changes.
@@ -76,8 +82,10 @@ class ChannelTableDialog : public QDialog {
   void SaveLayout();
 
   RadioDataFile& wc_;
+  const RadioDataFile& document_;  // what Cancel compares with
   ChannelDefaults& defaults_;
   bool nine_;
+  ProgramSettings& settings_;
   EditHistory history_;
   std::unique_ptr<ChannelTableModel> model_;
   QTableView* view_ = nullptr;
@@ -88,6 +96,7 @@ class ChannelTableDialog : public QDialog {
 };
 
 // Runs the table modally; 0 after OK, -1 after Cancel.
-int RunChannelTable(QWidget* owner);
+int RunChannelTable(QWidget* owner, EditedDocument& edited, DefaultsState& defaults,
+                    ProgramSettings& settings);
 
 }  // namespace zq4

@@ -11,7 +11,6 @@
 
 #include "core/editors/channel_list.h"
 #include "core/model/channel_slots.h"
-#include "ui/app/app_state.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/editors/channels/channel_editor_dialog.h"
@@ -19,8 +18,10 @@
 
 namespace zq4 {
 
-MemoryListDialog::MemoryListDialog(QWidget* owner, EditedDocument& edited)
+MemoryListDialog::MemoryListDialog(QWidget* owner, EditedDocument& edited, DefaultsState& defaults)
     : QDialog(owner),
+      edited_(edited),
+      defaults_(defaults),
       wc_(edited.workingCopy),
       document_(edited.document),
       state_(OpenMemoryList(edited.workingCopy)) {
@@ -184,7 +185,7 @@ void MemoryListDialog::EditChannel(int n) {
   link.groups = &state_.groups;
   link.replaceLine = [this](int channel) { ReplaceLine(channel); };
   link.selectChannel = [this](int channel) { SelectItem(channel - 1, true); };
-  ChannelEditorDialog(this, n, &link).Run();
+  ChannelEditorDialog(this, edited_, defaults_, n, &link).Run();
   list_->setFocus();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include "core/document/defaults_state.h"
 #include "core/document/edited_document.h"
 #include "core/editors/channel_list.h"
 #include "ui/editors/channels/channel_line_list.h"
@@ -18,7 +19,8 @@ namespace zq4 {
 
 class MemoryListDialog : public QDialog {
  public:
-  MemoryListDialog(QWidget* owner, EditedDocument& edited);
+  // `defaults` go to the channel editor it opens.
+  MemoryListDialog(QWidget* owner, EditedDocument& edited, DefaultsState& defaults);
   // Shows it: true after OK (the group table is then written back into the WorkingCopy), false
   // after Cancel.
   bool Run();
@@ -40,6 +42,8 @@ class MemoryListDialog : public QDialog {
   void Apply(const ListAction& a);
   void EditChannel(int n);
 
+  EditedDocument& edited_;
+  DefaultsState& defaults_;
   RadioDataFile& wc_;
   const RadioDataFile& document_;  // what Cancel compares with
   MemoryListState state_;
