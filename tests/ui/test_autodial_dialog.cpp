@@ -9,20 +9,20 @@
 #include "core/editors/autodial_code.h"
 #include "support/editor_session.h"
 #include "support/seam_script.h"
-#include "ui/app/controls.h"
 #include "ui/editors/settings/autodial_dialog.h"
 
 using namespace zq4;
 
 namespace {
+// Memory n as the user counts them, from 1.
 QLineEdit* Memory(QWidget* d, int n) {
-  return qobject_cast<QLineEdit*>(FindControl(d, 300 + n));
+  return test::Named<QLineEdit>(d, qPrintable(QStringLiteral("autodialMemory%1").arg(n)));
 }
-QCheckBox* Check(QWidget* d, int id) {
-  return qobject_cast<QCheckBox*>(FindControl(d, id));
+QCheckBox* Check(QWidget* d, const char* name) {
+  return test::Named<QCheckBox>(d, name);
 }
-QPushButton* Button(QWidget* d, int id) {
-  return qobject_cast<QPushButton*>(FindControl(d, id));
+QPushButton* Button(QWidget* d, const char* name) {
+  return test::Named<QPushButton>(d, name);
 }
 void Type(QLineEdit* e, const QString& text) {
   e->selectAll();
@@ -56,8 +56,8 @@ class TestAutodialDialog : public QObject {
       QCOMPARE(Memory(d, 4)->text(), QString());
       Type(Memory(d, 4), "1-800-555-1234");
       Type(Memory(d, 3), "    ");
-      Check(d, 104)->click();
-      test::ClickControl(d, 1);
+      Check(d, "autodialOn")->click();
+      test::Click(d, "okButton");
     });
     QCOMPARE(result, 0);
     const std::uint8_t typed[11] = {1, 8, 0, 0, 5, 5, 5, 1, 2, 3, 4};
@@ -74,18 +74,18 @@ class TestAutodialDialog : public QObject {
     SetMemory(f, 1, {14, 1, 15});
     RadioDataFile before = f.state->workingCopy;
     test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
-      QVERIFY(!Check(d, 101)->isChecked());
+      QVERIFY(!Check(d, "autodialSymbols")->isChecked());
       QCOMPARE(Memory(d, 1)->text(), QString("E1F"));
-      Check(d, 101)->click();
+      Check(d, "autodialSymbols")->click();
       QCOMPARE(Memory(d, 1)->text(), QString("*1#"));
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->autodialSymbols);
     QVERIFY(f.state->workingCopy == before);
     test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
-      QVERIFY(Check(d, 101)->isChecked());
+      QVERIFY(Check(d, "autodialSymbols")->isChecked());
       QCOMPARE(Memory(d, 1)->text(), QString("*1#"));
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
   }
 
@@ -111,11 +111,11 @@ class TestAutodialDialog : public QObject {
       Memory(d, 5)->clear();
       Type(Memory(d, 5), typed);  // typed key by key, as far as the field takes it
       Type(Memory(d, 6), "3");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());
       focused = QApplication::focusWidget() == Memory(d, 5) || d->focusWidget() == Memory(d, 5);
       Type(Memory(d, 5), "*");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QCOMPARE(result, 0);
     QVERIFY(focused);
@@ -135,8 +135,8 @@ class TestAutodialDialog : public QObject {
     int result = test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       Type(Memory(d, 1), "12");
       Type(Memory(d, 2), "x");
-      test::ClickControl(d, 1);
-      test::ClickControl(d, 2);
+      test::Click(d, "okButton");
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(result, -1);
     QCOMPARE(test::Messages().size(), std::size_t(1));
@@ -158,20 +158,22 @@ class TestAutodialDialog : public QObject {
     for (int i = 0; i < 16; ++i) want[634 + 32 + i] = i < 2 ? 0x0A + i : 0xFF;
     want[796] = 0x00;
     test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
-      test::ClickControl(d, 102);
-      QVERIFY(!Button(d, 102)->isEnabled() && !Button(d, 103)->isEnabled());
+      test::Click(d, "useDefaultsButton");
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
+              !Button(d, "saveDefaultsButton")->isEnabled());
       QCOMPARE(Memory(d, 2)->text(), QString("9"));
-      QVERIFY(Check(d, 104)->isChecked());
+      QVERIFY(Check(d, "autodialOn")->isChecked());
       Type(Memory(d, 3), "q");  // refused: nothing written
-      QVERIFY(Button(d, 103)->isEnabled());
-      test::ClickControl(d, 103);
-      QVERIFY(Button(d, 103)->isEnabled());
+      QVERIFY(Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "saveDefaultsButton");
+      QVERIFY(Button(d, "saveDefaultsButton")->isEnabled());
       Type(Memory(d, 3), "AB");
-      Check(d, 104)->click();
-      test::ClickControl(d, 103);
-      QVERIFY(!Button(d, 102)->isEnabled() && !Button(d, 103)->isEnabled());
-      test::ClickControl(d, 9);
-      test::ClickControl(d, 2);
+      Check(d, "autodialOn")->click();
+      test::Click(d, "saveDefaultsButton");
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
+              !Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "helpButton");
+      test::Click(d, "cancelButton");
     });
     QVERIFY(f.state->workingCopy == imageBefore);
     QCOMPARE(f.savedFiles.size(), std::size_t(1));

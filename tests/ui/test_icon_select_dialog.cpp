@@ -7,17 +7,17 @@
 
 #include "support/editor_session.h"
 #include "support/seam_script.h"
-#include "ui/app/controls.h"
 #include "ui/editors/settings/icon_select_dialog.h"
 
 using namespace zq4;
 
 namespace {
+// The picture column of icon i + 1.
 QListWidget* Column(QWidget* d, int i) {
-  return qobject_cast<QListWidget*>(FindControl(d, 300 + i));
+  return test::Named<QListWidget>(d, qPrintable(QStringLiteral("icon%1").arg(i + 1)));
 }
-QPushButton* Button(QWidget* d, int id) {
-  return qobject_cast<QPushButton*>(FindControl(d, id));
+QPushButton* Button(QWidget* d, const char* name) {
+  return test::Named<QPushButton>(d, name);
 }
 int Top(QListWidget* list) {
   return list->indexAt(list->viewport()->rect().topLeft() + QPoint(2, 2)).row();
@@ -43,7 +43,7 @@ class TestIconSelectDialog : public QObject {
       QVERIFY(Column(d, 1)->selectedItems().isEmpty());
       QCOMPARE(Column(d, 1)->count(), 27);
       QCOMPARE(Column(d, 14)->viewport()->height(), 64);
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->workingCopy == want);
   }
@@ -60,7 +60,7 @@ class TestIconSelectDialog : public QObject {
       QCOMPARE(first->currentRow(), selected);
       QCOMPARE(Top(first), 4);
       Column(d, 14)->setCurrentRow(20);  // a click on an entry selects and shows it
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QCOMPARE(result, 0);
     QVERIFY(f.state->workingCopy == want);
@@ -71,7 +71,7 @@ class TestIconSelectDialog : public QObject {
     RadioDataFile before = f.state->workingCopy;
     int result = test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       Column(d, 3)->verticalScrollBar()->setValue(10);
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(result, -1);
     QVERIFY(f.state->workingCopy == before);
@@ -87,13 +87,16 @@ class TestIconSelectDialog : public QObject {
     test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Top(Column(d, 0)), 26);
       QCOMPARE(Top(Column(d, 14)), 12);
-      QVERIFY(!Button(d, 315)->isEnabled() && !Button(d, 316)->isEnabled());
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
+              !Button(d, "saveDefaultsButton")->isEnabled());
       Column(d, 2)->setCurrentRow(7);
-      QVERIFY(Button(d, 315)->isEnabled() && Button(d, 316)->isEnabled());
-      test::ClickControl(d, 316);
-      QVERIFY(!Button(d, 315)->isEnabled() && !Button(d, 316)->isEnabled());
-      test::ClickControl(d, 9);
-      test::ClickControl(d, 2);
+      QVERIFY(Button(d, "useDefaultsButton")->isEnabled() &&
+              Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "saveDefaultsButton");
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
+              !Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "helpButton");
+      test::Click(d, "cancelButton");
     });
     QVERIFY(f.state->workingCopy == imageBefore);
     QCOMPARE(f.savedFiles.size(), std::size_t(1));
@@ -108,9 +111,9 @@ class TestIconSelectDialog : public QObject {
     for (int i = 0; i < 15; ++i) want.Img(7165 + i) = f.state->defaults[607 + i];
     test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       Column(d, 5)->verticalScrollBar()->setValue(2);
-      test::ClickControl(d, 315);
+      test::Click(d, "useDefaultsButton");
       QCOMPARE(Top(Column(d, 5)), 19);
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->workingCopy == want);
   }

@@ -10,17 +10,16 @@
 
 #include "support/editor_session.h"
 #include "support/seam_script.h"
-#include "ui/app/controls.h"
 #include "ui/editors/settings/prox_dialog.h"
 
 using namespace zq4;
 
 namespace {
-QLineEdit* Edit(QWidget* d, int id) {
-  return qobject_cast<QLineEdit*>(FindControl(d, id));
+QLineEdit* Edit(QWidget* d, const char* name) {
+  return test::Named<QLineEdit>(d, name);
 }
-QAbstractButton* Check(QWidget* d, int id) {
-  return qobject_cast<QAbstractButton*>(FindControl(d, id));
+QAbstractButton* Check(QWidget* d, const char* name) {
+  return test::Named<QAbstractButton>(d, name);
 }
 void SetId(test::EditorFixture& f, std::initializer_list<std::uint8_t> codes) {
   for (int i = 0; i < 16; ++i) f.Img(7148 + i) = 0xFF;
@@ -53,18 +52,18 @@ class TestProxDialog : public QObject {
     QFETCH(int, beeps);
     test::EditorFixture f;
     test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
-      QLineEdit* e = Edit(d, 102);
+      QLineEdit* e = Edit(d, "proxIdentifier");
       e->setFocus();
       QTest::keyClicks(e, typed);
       QCOMPARE(e->text(), shown);
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(test::Beeps(), beeps);
     QString again;
     test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
-      again = Edit(d, 102)->text();
-      test::ClickControl(d, 2);
+      again = Edit(d, "proxIdentifier")->text();
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(again, shown);
   }
@@ -90,14 +89,14 @@ class TestProxDialog : public QObject {
     QFETCH(QString, shown);
     test::EditorFixture f;
     test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
-      QLineEdit* e = Edit(d, 102);
+      QLineEdit* e = Edit(d, "proxIdentifier");
       e->setFocus();
       e->setText(before);
       e->setCursorPosition(cursor);
       QGuiApplication::clipboard()->setText(pasted);
       QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
       QCOMPARE(e->text(), shown);
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(test::ModalActionsDone());
   }
@@ -110,13 +109,13 @@ class TestProxDialog : public QObject {
     f.Img(7446) = 0xF7;
     RadioDataFile want = f.state->workingCopy;
     int result = test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
-      QCOMPARE(Edit(d, 102)->text(), QString("123456789A"));
-      Check(d, 101)->click();
-      Edit(d, 102)->selectAll();
-      QTest::keyClicks(Edit(d, 102), "xy");
-      Check(d, 109)->click();
-      Check(d, 106)->click();
-      test::ClickControl(d, 1);
+      QCOMPARE(Edit(d, "proxIdentifier")->text(), QString("123456789A"));
+      Check(d, "proxOn")->click();
+      Edit(d, "proxIdentifier")->selectAll();
+      QTest::keyClicks(Edit(d, "proxIdentifier"), "xy");
+      Check(d, "levelLong")->click();
+      Check(d, "roleAnswering")->click();
+      test::Click(d, "okButton");
     });
     QCOMPARE(result, 0);
     want.Img(7147) = 1;
@@ -136,9 +135,10 @@ class TestProxDialog : public QObject {
     want.Img(7149) = 36;  // shown as a blank, stored as the blank's code
     want.Img(7151) = 0xFF;
     test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
-      QCOMPARE(Edit(d, 102)->text(), QString("A "));
-      for (int id : {107, 108, 109}) QVERIFY(!Check(d, id)->isChecked());
-      test::ClickControl(d, 1);
+      QCOMPARE(Edit(d, "proxIdentifier")->text(), QString("A "));
+      for (const char* level : {"levelShort", "levelMedium", "levelLong"})
+        QVERIFY(!Check(d, level)->isChecked());
+      test::Click(d, "okButton");
     });
     QVERIFY(f.state->workingCopy == want);
   }
@@ -147,9 +147,9 @@ class TestProxDialog : public QObject {
     test::EditorFixture f;
     RadioDataFile before = f.state->workingCopy;
     int result = test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
-      Check(d, 101)->click();
-      QTest::keyClicks(Edit(d, 102), "abc");
-      test::ClickControl(d, 2);
+      Check(d, "proxOn")->click();
+      QTest::keyClicks(Edit(d, "proxIdentifier"), "abc");
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(result, -1);
     QVERIFY(f.state->workingCopy == before);
@@ -169,25 +169,25 @@ class TestProxDialog : public QObject {
     want[590] = 35, want[591] = 0xFF;
     want[798] = 0x00;
     test::RunEditor<ProxDialog>(f.session, [&](QWidget* d) {
-      auto* use = qobject_cast<QPushButton*>(FindControl(d, 110));
-      auto* save = qobject_cast<QPushButton*>(FindControl(d, 111));
+      auto* use = test::Named<QPushButton>(d, "useDefaultsButton");
+      auto* save = test::Named<QPushButton>(d, "saveDefaultsButton");
       QVERIFY(use->isEnabled() && save->isEnabled());
-      test::ClickControl(d, 110);
+      test::Click(d, "useDefaultsButton");
       QVERIFY(!use->isEnabled() && !save->isEnabled());
-      QCOMPARE(Edit(d, 102)->text(), QString("A"));
-      QVERIFY(Check(d, 101)->isChecked());
-      QVERIFY(Check(d, 108)->isChecked());
-      QVERIFY(Check(d, 106)->isChecked());
+      QCOMPARE(Edit(d, "proxIdentifier")->text(), QString("A"));
+      QVERIFY(Check(d, "proxOn")->isChecked());
+      QVERIFY(Check(d, "levelMedium")->isChecked());
+      QVERIFY(Check(d, "roleAnswering")->isChecked());
       // New values saved as the defaults; the level stays at Use Defaults' button.
-      Check(d, 101)->click();
+      Check(d, "proxOn")->click();
       QVERIFY(use->isEnabled() && save->isEnabled());
-      Edit(d, 102)->selectAll();
-      QTest::keyClicks(Edit(d, 102), "z");
-      Check(d, 105)->click();
-      test::ClickControl(d, 111);
+      Edit(d, "proxIdentifier")->selectAll();
+      QTest::keyClicks(Edit(d, "proxIdentifier"), "z");
+      Check(d, "roleCalling")->click();
+      test::Click(d, "saveDefaultsButton");
       QVERIFY(!use->isEnabled() && !save->isEnabled());
-      test::ClickControl(d, 9);
-      test::ClickControl(d, 2);
+      test::Click(d, "helpButton");
+      test::Click(d, "cancelButton");
     });
     QVERIFY(f.state->workingCopy == imageBefore);
     QCOMPARE(f.savedFiles.size(), std::size_t(1));
@@ -200,9 +200,9 @@ class TestProxDialog : public QObject {
     f.Img(7145) = 9;
     f.state->defaults[587] = 2;
     test::RunEditor<ProxDialog>(f.session, [](QWidget* d) {
-      Check(d, 101)->click();
-      test::ClickControl(d, 111);
-      test::ClickControl(d, 2);
+      Check(d, "proxOn")->click();
+      test::Click(d, "saveDefaultsButton");
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(f.savedFiles.size(), std::size_t(1));
     QCOMPARE(int(f.savedFiles[0][587]), 2);

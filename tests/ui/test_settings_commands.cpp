@@ -38,19 +38,16 @@ Edit EditOf(int command) {
               },
               7442};
     case 153:
-      return {[](QWidget* d) { qobject_cast<QCheckBox*>(FindControl(d, 101))->click(); }, 7147};
+      return {[](QWidget* d) { test::Named<QCheckBox>(d, "proxOn")->click(); }, 7147};
     case 144:
       return {
-          [](QWidget* d) { QTest::keyClicks(qobject_cast<QLineEdit*>(FindControl(d, 301)), "7"); },
+          [](QWidget* d) { QTest::keyClicks(test::Named<QLineEdit>(d, "autodialMemory1"), "7"); },
           7192};
     case 155:
-      return {
-          [](QWidget* d) { QTest::keyClicks(qobject_cast<QLineEdit*>(FindControl(d, 101)), "W"); },
-          7054};
+      return {[](QWidget* d) { QTest::keyClicks(test::Named<QLineEdit>(d, "wxName1"), "W"); },
+              7054};
     default:
-      return {
-          [](QWidget* d) { qobject_cast<QListWidget*>(FindControl(d, 300))->setCurrentRow(20); },
-          7165};
+      return {[](QWidget* d) { test::Named<QListWidget>(d, "icon1")->setCurrentRow(20); }, 7165};
   }
 }
 

@@ -8,18 +8,18 @@
 
 #include "support/editor_session.h"
 #include "support/seam_script.h"
-#include "ui/app/controls.h"
 #include "ui/editors/settings/radio_text_validator.h"
 #include "ui/editors/settings/wx_names_dialog.h"
 
 using namespace zq4;
 
 namespace {
+// Name n as the user counts them, from 1.
 QLineEdit* Name(QWidget* d, int n) {
-  return qobject_cast<QLineEdit*>(FindControl(d, 100 + n));
+  return test::Named<QLineEdit>(d, qPrintable(QStringLiteral("wxName%1").arg(n)));
 }
-QPushButton* Button(QWidget* d, int id) {
-  return qobject_cast<QPushButton*>(FindControl(d, id));
+QPushButton* Button(QWidget* d, const char* name) {
+  return test::Named<QPushButton>(d, name);
 }
 void SetName(test::EditorFixture& f, int n, const std::string& bytes) {
   for (int i = 0; i < 8; ++i) f.Img(7054 + 8 * (n - 1) + i) = static_cast<std::uint8_t>(bytes[i]);
@@ -53,7 +53,7 @@ class TestWxNamesDialog : public QObject {
           QString::fromUtf8("A\u4E2DB\u4E2DC\u4E2DD\u4E2DE\u4E2DF\u4E2DG\u4E2DH\u4E2DI"));
       QTest::keyClick(Name(d, 1), Qt::Key_V, Qt::ControlModifier);
       QCOMPARE(Name(d, 1)->text(), QString("ABCDEFGH"));
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QCOMPARE(result, 0);
     QCOMPARE(Stored(f.state->workingCopy, 1), std::string("ABCDEFGH"));
@@ -76,7 +76,7 @@ class TestWxNamesDialog : public QObject {
       Name(d, 4)->setFocus();
       QTest::keyClicks(Name(d, 4), "WX1");
       QTest::keyClicks(Name(d, 5), "ABCDEFGHIJ");
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QCOMPARE(result, 0);
     QCOMPARE(Stored(f.state->workingCopy, 1), std::string("NOAA 1  "));
@@ -120,7 +120,7 @@ class TestWxNamesDialog : public QObject {
       if (!pasted.isEmpty())
         e->insert(pasted);
       QCOMPARE(e->text(), shown);
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QCOMPARE(test::Beeps(), beeps);
     QCOMPARE(Stored(f.state->workingCopy, 6), stored.toStdString());
@@ -131,12 +131,13 @@ class TestWxNamesDialog : public QObject {
     SetName(f, 7, "  MID   ");
     RadioDataFile before = f.state->workingCopy;
     QCOMPARE(
-        test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) { test::ClickControl(d, 1); }), 0);
+        test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) { test::Click(d, "okButton"); }),
+        0);
     QVERIFY(f.state->workingCopy == before);
     QCOMPARE(test::RunEditor<WxNamesDialog>(f.session,
                                             [](QWidget* d) {
                                               QTest::keyClicks(Name(d, 7), "X");
-                                              test::ClickControl(d, 2);
+                                              test::Click(d, "cancelButton");
                                             }),
              -1);
     QVERIFY(f.state->workingCopy == before);
@@ -153,14 +154,17 @@ class TestWxNamesDialog : public QObject {
     std::copy_n("        ", 8, want.begin() + 496);
     test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Name(d, 1)->text(), QString("NOAA 1"));
-      QVERIFY(!Button(d, 111)->isEnabled() && !Button(d, 112)->isEnabled());
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
+              !Button(d, "saveDefaultsButton")->isEnabled());
       Name(d, 1)->clear();
       QTest::keyClicks(Name(d, 9), "WX 9");
-      QVERIFY(Button(d, 111)->isEnabled() && Button(d, 112)->isEnabled());
-      test::ClickControl(d, 112);
-      QVERIFY(!Button(d, 111)->isEnabled() && !Button(d, 112)->isEnabled());
-      test::ClickControl(d, 9);
-      test::ClickControl(d, 2);
+      QVERIFY(Button(d, "useDefaultsButton")->isEnabled() &&
+              Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "saveDefaultsButton");
+      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
+              !Button(d, "saveDefaultsButton")->isEnabled());
+      test::Click(d, "helpButton");
+      test::Click(d, "cancelButton");
     });
     QVERIFY(f.state->workingCopy == imageBefore);
     QCOMPARE(f.savedFiles.size(), std::size_t(1));
@@ -175,10 +179,11 @@ class TestWxNamesDialog : public QObject {
     bool enabledAfter = false;
     test::RunEditor<WxNamesDialog>(f.session, [&](QWidget* d) {
       QTest::keyClicks(Name(d, 3), "WX 3");
-      test::ClickControl(d, 112);
+      test::Click(d, "saveDefaultsButton");
       shown = test::Messages();
-      enabledAfter = Button(d, 111)->isEnabled() && Button(d, 112)->isEnabled();
-      test::ClickControl(d, 2);
+      enabledAfter = Button(d, "useDefaultsButton")->isEnabled() &&
+                     Button(d, "saveDefaultsButton")->isEnabled();
+      test::Click(d, "cancelButton");
     });
     QCOMPARE(shown, std::vector{StopMessage("Cannot create file:\n" + f.state->defaultsPath)});
     QVERIFY(enabledAfter);
@@ -192,9 +197,9 @@ class TestWxNamesDialog : public QObject {
     std::copy_n("STORM   ", 8, f.state->defaults.begin() + 496 + 8 * 9);
     test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       QTest::keyClicks(Name(d, 10), "X");
-      test::ClickControl(d, 111);
+      test::Click(d, "useDefaultsButton");
       QCOMPARE(Name(d, 10)->text(), QString("STORM"));
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     QCOMPARE(Stored(f.state->workingCopy, 10), std::string("STORM   "));
   }

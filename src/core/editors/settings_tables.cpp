@@ -36,6 +36,29 @@ constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;  // bit 6: imperial 
 constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;  // bit 3: PROX answering station
 constexpr std::uint8_t kAutodialBit = 0x01, kUnitsBit = 0x40, kProxRoleBit = 0x08;
 
+// The editors' control ids, which key the rows of their tables.
+namespace setting_id {
+constexpr int kSquelch = 101, kSmeterSquelch = 102, kSymbol = 103, kSymbolText = 104,
+              kAltimeterOffset = 105, kBarometerOffset = 106, kContrast = 107, kSensorDisplay = 108,
+              kTimer = 109, kMetric = 112;
+}  // namespace setting_id
+
+namespace prox_id {
+constexpr int kEnabled = 101, kIdentifier = 102, kCalling = 105, kLevel1 = 107;
+}  // namespace prox_id
+
+namespace autodial_id {
+constexpr int kActive = 104, kFirstMemory = 301;
+}  // namespace autodial_id
+
+namespace wxnames_id {
+constexpr int kFirstName = 101;
+}  // namespace wxnames_id
+
+namespace icons_id {
+constexpr int kFirstColumn = 300;
+}  // namespace icons_id
+
 // The names of the repeated fields: as the user counts them, from 1.
 constexpr std::string_view kMemoryNames[] = {
     "autodialMemory1", "autodialMemory2", "autodialMemory3", "autodialMemory4", "autodialMemory5",
@@ -95,7 +118,7 @@ FieldRow Bits(int control, std::string_view name, FieldKind kind, std::size_t of
 }
 
 EditorTables MakeSettingTables() {
-  using namespace setting;
+  using namespace setting_id;
   return CompleteTables(
       FieldOwner::Settings,
       {
@@ -120,7 +143,7 @@ EditorTables MakeSettingTables() {
 }
 
 EditorTables MakeProxTables() {
-  using namespace prox;
+  using namespace prox_id;
   return CompleteTables(
       FieldOwner::Prox,
       {
@@ -135,7 +158,7 @@ EditorTables MakeProxTables() {
 }
 
 EditorTables MakeAutodialTables() {
-  using namespace autodial;
+  using namespace autodial_id;
   std::vector<FieldRow> fields;
   for (int i = 0; i < img::kAutodialCount; ++i) {
     const std::size_t at = img::kAutodialSize * static_cast<std::size_t>(i);
@@ -151,7 +174,7 @@ EditorTables MakeWxNamesTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < img::kWxNameCount; ++i) {
     const std::size_t at = img::kWxNameSize * static_cast<std::size_t>(i);
-    fields.push_back(Edit(wxnames::kFirstName + i, kWxNameNames[i], FieldKind::BlankText,
+    fields.push_back(Edit(wxnames_id::kFirstName + i, kWxNameNames[i], FieldKind::BlankText,
                           img::kWxNames + at, kWxNameDefaults + at, img::kWxNameSize));
   }
   return CompleteTables(FieldOwner::WxNames, std::move(fields));
@@ -161,7 +184,7 @@ EditorTables MakeIconTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < kIconChoiceCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
-    fields.push_back(Bits(icons::kFirstColumn + i, kIconNames[i], FieldKind::IconTop,
+    fields.push_back(Bits(icons_id::kFirstColumn + i, kIconNames[i], FieldKind::IconTop,
                           kIconBytes + at, kIconDefaults + at, 0xFF, kPictureCount));
   }
   return CompleteTables(FieldOwner::Icons, std::move(fields));

@@ -31,34 +31,10 @@ const EditorTables& AutodialTables();
 const EditorTables& WxNamesTables();
 const EditorTables& IconTables();
 
-// Settings dialog controls.
 namespace setting {
-inline constexpr int kSquelch = 101, kSmeterSquelch = 102, kSymbol = 103, kSymbolText = 104,
-                     kAltimeterOffset = 105, kBarometerOffset = 106, kContrast = 107,
-                     kSensorDisplay = 108, kTimer = 109, kUseDefaults = 110, kSaveDefaults = 111,
-                     kMetric = 112, kImperial = 113;
-inline constexpr int kSymbolCount = 7;
-inline constexpr int kFreeTextSymbol = 6;  // the seventh entry, "Chr"
+// The power-on symbol whose text is typed in the Settings dialog: the seventh entry, "Chr".
+inline constexpr int kFreeTextSymbol = 6;
 }  // namespace setting
-
-namespace prox {
-inline constexpr int kEnabled = 101, kIdentifier = 102, kCalling = 105, kAnswering = 106,
-                     kLevel1 = 107, kLevel2 = 108, kLevel3 = 109, kUseDefaults = 110,
-                     kSaveDefaults = 111;
-}  // namespace prox
-
-namespace autodial {
-inline constexpr int kSymbols = 101, kUseDefaults = 102, kSaveDefaults = 103, kActive = 104,
-                     kFirstMemory = 301;
-}  // namespace autodial
-
-namespace wxnames {
-inline constexpr int kFirstName = 101, kUseDefaults = 111, kSaveDefaults = 112;
-}  // namespace wxnames
-
-namespace icons {
-inline constexpr int kFirstColumn = 300, kUseDefaults = 315, kSaveDefaults = 316;
-}  // namespace icons
 
 const FieldRow* FindField(const EditorTables& tables, int control);
 // Index of the row of `control` in the table, or -1.

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/editors/autodial_code.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 #include "ui/editors/settings/editor_dialog.h"
@@ -15,27 +14,27 @@
 namespace zq4 {
 
 AutodialDialog::AutodialDialog(QWidget* owner, EditorSession& session)
-    : EditorDialog(owner, AutodialTables(), session, kHelpAutodial, autodial::kUseDefaults,
-                   autodial::kSaveDefaults) {
+    : EditorDialog(owner, AutodialTables(), session, kHelpAutodial) {
   setObjectName(QStringLiteral("autodialDialog"));
-  using namespace autodial;
   setWindowTitle(tr("Autodial"));
 
   auto* hint = new QLabel(tr("Up to 16 digits each: 0-9, A-D, * and #.\n"
                              "Blanks and dashes may be typed; they are not stored."),
                           this);
   auto* form = new QFormLayout;
-  for (int i = 0; i < 9; ++i) {
+  for (const FieldRow& row : Fields()) {
+    if (row.kind != FieldKind::Autodial)
+      continue;
     auto* edit = new QLineEdit(this);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(18, QChar('8'))));
-    Bind(kFirstMemory + i, edit);
+    Bind(row.name, edit);
     edits_.push_back(edit);
-    form->addRow(tr("Memory &%1:").arg(i + 1), edit);
+    form->addRow(tr("Memory &%1:").arg(static_cast<int>(edits_.size())), edit);
   }
   symbols_ = new QCheckBox(tr("Show digits E and F as &* and #"), this);
-  SetControlId(symbols_, kSymbols);
+  symbols_->setObjectName(QStringLiteral("autodialSymbols"));
   auto* active = new QCheckBox(tr("Autodial &on"), this);
-  Bind(kActive, active);
+  Bind("autodialOn", active);
   connect(symbols_, &QCheckBox::clicked, this, &AutodialDialog::SwitchDisplay);
 
   auto* layout = new QVBoxLayout(this);

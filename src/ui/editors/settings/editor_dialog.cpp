@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "ui/app/controls.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
 #include "ui/editors/field_widgets.h"
@@ -31,13 +30,11 @@ QString NameOf(std::string_view name) {
 }  // namespace
 
 EditorDialog::EditorDialog(QWidget* owner, const EditorTables& tables, EditorSession& session,
-                           int helpContext, int useDefaultsId, int saveDefaultsId)
+                           int helpContext)
     : QDialog(owner),
       tables_(tables),
       session_(session),
       helpContext_(helpContext),
-      useDefaultsId_(useDefaultsId),
-      saveDefaultsId_(saveDefaultsId),
       widgets_(tables.fields.size()) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -81,28 +78,6 @@ void EditorDialog::Bind(std::string_view name, std::initializer_list<QAbstractBu
   }
 }
 
-void EditorDialog::Bind(int control, QWidget* widget) {
-  SetControlId(widget, control);
-  for (std::size_t r = 0; r < tables_.fields.size(); ++r) {
-    const FieldRow& row = tables_.fields[r];
-    bool radio = row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit;
-    int span = radio ? row.count : 1;
-    if (control < row.control || control >= row.control + span)
-      continue;
-    auto& bound = widgets_[r];
-    bound.resize(std::max<std::size_t>(bound.size(), control - row.control + 1), nullptr);
-    bound[control - row.control] = widget;
-    if (radio) {
-      QButtonGroup*& group = groups_[static_cast<int>(r)];
-      if (!group)
-        group = new QButtonGroup(this);
-      group->addButton(static_cast<QAbstractButton*>(widget), control - row.control);
-    }
-    WatchForChanges(widget);
-    return;
-  }
-}
-
 void EditorDialog::WatchForChanges(QWidget* widget) {
   auto enable = [this] {
     if (!showing_)
@@ -136,11 +111,6 @@ QWidget* EditorDialog::ButtonRow() {
   ok->setObjectName(QStringLiteral("okButton"));
   cancel->setObjectName(QStringLiteral("cancelButton"));
   help->setObjectName(QStringLiteral("helpButton"));
-  SetControlId(useDefaults_, useDefaultsId_);
-  SetControlId(saveDefaults_, saveDefaultsId_);
-  SetControlId(ok, 1);
-  SetControlId(cancel, 2);
-  SetControlId(help, 9);
   for (QPushButton* b : {useDefaults_, saveDefaults_, ok, cancel, help}) b->setAutoDefault(false);
   ok->setDefault(true);
   layout->addWidget(useDefaults_);

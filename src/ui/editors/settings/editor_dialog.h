@@ -1,13 +1,13 @@
 // What the five settings editors (Settings, PROX, Autodial, WX Names, Icon Select) share: a modal
-// dialog over one field table whose widgets are bound to the table's controls, the OK, Cancel,
-// Help, Use Defaults and Save Defaults buttons and their rules. Each editor builds its own layout
-// and labels in its own file.
+// dialog over one field table whose widgets are bound to the table's rows by the rows' names, the
+// OK, Cancel, Help, Use Defaults and Save Defaults buttons and their rules. Each editor builds its
+// own layout and labels in its own file.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 #include <initializer_list>
-#include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +16,6 @@
 
 class QAbstractButton;
 class QPushButton;
-class QButtonGroup;
 
 namespace zq4 {
 
@@ -32,13 +31,14 @@ struct EditorSession {
 
 class EditorDialog : public QDialog {
  public:
-  EditorDialog(QWidget* owner, const EditorTables& tables, EditorSession& session, int helpContext,
-               int useDefaultsId, int saveDefaultsId);
+  EditorDialog(QWidget* owner, const EditorTables& tables, EditorSession& session, int helpContext);
 
   // 0 for OK, -1 for Cancel or a closed window.
   int Run();
 
  protected:
+  // The rows of the editor's table, in the order OK stores them.
+  std::span<const FieldRow> Fields() const { return tables_.fields; }
   // The row named `name` of the editor's table; a name the table does not have stops the program
   // (the dialog and its table disagree).
   const FieldRow& Row(std::string_view name) const;
@@ -47,9 +47,6 @@ class EditorDialog : public QDialog {
   // Binds the buttons of the radio group row named `name`, in order: the first stands for 0. The
   // group (a QButtonGroup) takes the row's name; each button keeps the object name of its choice.
   void Bind(std::string_view name, std::initializer_list<QAbstractButton*> buttons);
-  // Binds a widget to the field of `control` (a radio group binds each of its buttons with its
-  // own id, the first button being the field's control) and gives it the control id.
-  void Bind(int control, QWidget* widget);
   // The OK / Cancel / Help / Use Defaults / Save Defaults row, to put under the fields.
   QWidget* ButtonRow();
   // Shows the opening values: the image's, or the defaults' (both defaults buttons disabled).
@@ -74,12 +71,9 @@ class EditorDialog : public QDialog {
   const EditorTables& tables_;
   EditorSession& session_;
   int helpContext_;
-  int useDefaultsId_;
-  int saveDefaultsId_;
   QPushButton* useDefaults_ = nullptr;
   QPushButton* saveDefaults_ = nullptr;
   std::vector<std::vector<QWidget*>> widgets_;  // per field row: its widget(s)
-  std::map<int, QButtonGroup*> groups_;         // radio fields by row
   bool showing_ = false;
 };
 

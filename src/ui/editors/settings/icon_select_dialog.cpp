@@ -73,8 +73,7 @@ QListWidget* PictureColumn(QWidget* parent, int choice) {
 }  // namespace
 
 IconSelectDialog::IconSelectDialog(QWidget* owner, EditorSession& session)
-    : EditorDialog(owner, IconTables(), session, kHelpIconSelect, icons::kUseDefaults,
-                   icons::kSaveDefaults) {
+    : EditorDialog(owner, IconTables(), session, kHelpIconSelect) {
   setObjectName(QStringLiteral("iconSelectDialog"));
   setWindowTitle(tr("Icon Select"));
   auto* hint =
@@ -83,11 +82,11 @@ IconSelectDialog::IconSelectDialog(QWidget* owner, EditorSession& session)
                  this);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
-  for (int i = 0; i < kIconChoiceCount; ++i) {
+  for (int i = 0; i < static_cast<int>(Fields().size()); ++i) {
     auto* label = new QLabel(tr("Icon %1").arg(i + 1), this);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QListWidget* column = PictureColumn(this, i + 1);
-    Bind(icons::kFirstColumn + i, column);
+    Bind(Fields()[i].name, column);
     // Two rows: icons 1..8 above, 9..15 below.
     int row = (i / 8) * 2, col = i % 8;
     grid->addWidget(label, row, col);

@@ -36,20 +36,18 @@ class ProxIdValidator : public FilteringValidator {
 }  // namespace
 
 ProxDialog::ProxDialog(QWidget* owner, EditorSession& session)
-    : EditorDialog(owner, ProxTables(), session, kHelpProx, prox::kUseDefaults,
-                   prox::kSaveDefaults) {
+    : EditorDialog(owner, ProxTables(), session, kHelpProx) {
   setObjectName(QStringLiteral("proxDialog"));
-  using namespace prox;
   setWindowTitle(tr("PROX Range Check"));
 
   auto* enabled = new QCheckBox(tr("&Range check on"), this);
-  Bind(kEnabled, enabled);
+  Bind("proxOn", enabled);
 
   auto* identifier = new QLineEdit(this);
   UseRadioFont(identifier);
   SetFilteringValidator(identifier, new ProxIdValidator(identifier));
   identifier->setToolTip(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"));
-  Bind(kIdentifier, identifier);
+  Bind("proxIdentifier", identifier);
   auto* form = new QFormLayout;
   form->addRow(tr("&Identifier:"), identifier);
   auto* hint = new QLabel(tr("Up to 16 characters: A-Z, 0-9, blank and ( ) + - = * /"), this);
@@ -58,19 +56,22 @@ ProxDialog::ProxDialog(QWidget* owner, EditorSession& session)
 
   auto* range = new QGroupBox(tr("Check range"), this);
   auto* rangeRow = new QHBoxLayout(range);
-  const char* rangeNames[] = {QT_TR_NOOP("&Short"), QT_TR_NOOP("&Medium"), QT_TR_NOOP("&Long")};
-  for (int i = 0; i < 3; ++i) {
-    auto* b = new QRadioButton(tr(rangeNames[i]), range);
-    Bind(kLevel1 + i, b);
-    rangeRow->addWidget(b);
-  }
+  auto* levelShort = new QRadioButton(tr("&Short"), range);
+  auto* levelMedium = new QRadioButton(tr("&Medium"), range);
+  auto* levelLong = new QRadioButton(tr("&Long"), range);
+  levelShort->setObjectName(QStringLiteral("levelShort"));
+  levelMedium->setObjectName(QStringLiteral("levelMedium"));
+  levelLong->setObjectName(QStringLiteral("levelLong"));
+  Bind("proxLevel", {levelShort, levelMedium, levelLong});
+  for (QRadioButton* b : {levelShort, levelMedium, levelLong}) rangeRow->addWidget(b);
 
   auto* role = new QGroupBox(tr("This radio"), this);
   auto* roleRow = new QHBoxLayout(role);
   auto* calling = new QRadioButton(tr("&Calls the other radio"), role);
   auto* answering = new QRadioButton(tr("&Answers the other radio"), role);
-  Bind(kCalling, calling);
-  Bind(kAnswering, answering);
+  calling->setObjectName(QStringLiteral("roleCalling"));
+  answering->setObjectName(QStringLiteral("roleAnswering"));
+  Bind("proxRole", {calling, answering});
   roleRow->addWidget(calling);
   roleRow->addWidget(answering);
 

@@ -17,8 +17,7 @@
 namespace zq4 {
 
 SettingDialog::SettingDialog(QWidget* owner, EditorSession& session)
-    : EditorDialog(owner, SettingTables(), session, kHelpSettings, setting::kUseDefaults,
-                   setting::kSaveDefaults) {
+    : EditorDialog(owner, SettingTables(), session, kHelpSettings) {
   setObjectName(QStringLiteral("settingDialog"));
   setWindowTitle(tr("Settings"));
 

@@ -13,20 +13,19 @@
 namespace zq4 {
 
 WxNamesDialog::WxNamesDialog(QWidget* owner, EditorSession& session)
-    : EditorDialog(owner, WxNamesTables(), session, kHelpWxNames, wxnames::kUseDefaults,
-                   wxnames::kSaveDefaults) {
+    : EditorDialog(owner, WxNamesTables(), session, kHelpWxNames) {
   setObjectName(QStringLiteral("wxNamesDialog"));
   setWindowTitle(tr("WX Channel Names"));
   auto* hint = new QLabel(tr("The name the radio shows for each weather channel\n"
                              "(up to 8 characters, as on the radio's display)."),
                           this);
   auto* grid = new QGridLayout;
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < static_cast<int>(Fields().size()); ++i) {
     auto* edit = new QLineEdit(this);
     UseRadioFont(edit);
     SetFilteringValidator(edit, new RadioTextValidator(edit));
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(10, QChar('W'))));
-    Bind(wxnames::kFirstName + i, edit);
+    Bind(Fields()[i].name, edit);
     auto* label = new QLabel(tr("WX &%1:").arg(i + 1), this);
     if (i == 9)
       label->setText(tr("WX 1&0:"));
