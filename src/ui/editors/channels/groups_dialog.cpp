@@ -16,7 +16,6 @@
 #include "core/editors/channel_list.h"
 #include "core/model/channel_slots.h"
 #include "core/model/channel_text.h"
-#include "ui/app/app_state.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
