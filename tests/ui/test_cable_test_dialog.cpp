@@ -16,7 +16,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/link/cable_test_dialog.h"
 #include "ui/link/link_port.h"
 
@@ -144,7 +143,7 @@ class TestCableTestDialog : public QObject {
     // The result said it: the next radio command goes straight to the port setup.
     test::OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Setup Port"));
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     RunCommand(kTestCable, nullptr);
     QVERIFY(test::ModalActionsDone());
@@ -162,9 +161,9 @@ class TestCableTestDialog : public QObject {
     });
     test::OnDialog([&](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Setup Port"));
-      qobject_cast<QComboBox*>(FindControl(d, 101))->setCurrentIndex(2);
+      test::Named<QComboBox>(d, "serialPort")->setCurrentIndex(2);
       r.radio.Faults() = {};  // the cable is on this one
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     test::OnDialog([&](QWidget* d) {
       QVERIFY(Finished(d));
@@ -185,14 +184,14 @@ class TestCableTestDialog : public QObject {
     App().port.Close();
     test::OnDialog([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QString("Setup Port"));
-      test::ClickControl(d, 2);  // Cancel: the command ends quietly
+      test::Click(d, "cancelButton");  // Cancel: the command ends quietly
     });
     RunCommand(kTestCable, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
     QVERIFY(r.cable->Transmitted().empty());
 
-    test::OnDialog([](QWidget* d) { test::ClickControl(d, 1); });  // COM1 as selected
+    test::OnDialog([](QWidget* d) { test::Click(d, "okButton"); });  // COM1 as selected
     test::OnDialog([](QWidget* d) {
       QVERIFY(Finished(d));
       QCOMPARE(Label(d, "countsLabel"), QString("Sent 16 bytes, 16 came back, 0 wrong."));

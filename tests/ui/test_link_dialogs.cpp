@@ -20,9 +20,9 @@
 #include "core/model/channel_record.h"
 #include "core/model/channel_tables.h"
 #include "support/cable_rig.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/link/link_port.h"
 #include "ui/link/progress_bar.h"
 
@@ -84,7 +84,7 @@ class TestLinkDialogs : public QObject {
     QPointer<ProgressBar> bar;
     int percentSeen = 0;
     test::WhenModalShown([&](QWidget* d) {
-      bar = dynamic_cast<ProgressBar*>(FindControl(d, 101));
+      bar = dynamic_cast<ProgressBar*>(test::Named(d, "progressBar"));
       QObject::connect(&rig.pump, &QTimer::timeout, d, [&] {
         if (bar)
           percentSeen = std::max(percentSeen, bar->Percent());
@@ -162,7 +162,7 @@ class TestLinkDialogs : public QObject {
     CableRig rig(RadioSim::Sender(RadioImage()));
     test::WhenModalShown([&](QWidget* d) {
       rig.radio.Start();
-      QTimer::singleShot(150, d, [d] { test::ClickControl(d, 2); });
+      QTimer::singleShot(150, d, [d] { test::Click(d, "cancelButton"); });
     });
     RunCommand(106, nullptr);
     QVERIFY(test::Messages().empty());
@@ -188,13 +188,13 @@ class TestLinkDialogs : public QObject {
 
     QString shownName;
     test::WhenModalShown([&](QWidget* d) {
-      shownName = qobject_cast<QLabel*>(FindControl(d, 104))->text();
-      test::ClickControl(d, 1);  // Send
+      shownName = test::LabelText(d, "templateName");
+      test::Click(d, "sendButton");
     });
     bool doneShown = false;
     test::WhenModalShown([&](QWidget* d) {
       doneShown = true;
-      test::ClickControl(d, 1);  // OK of the done dialog
+      test::Click(d, "okButton");  // of the done dialog
     });
     RunCommand(107, nullptr);
     QVERIFY(test::ModalActionsDone());
@@ -214,8 +214,8 @@ class TestLinkDialogs : public QObject {
   void sendWithoutTemplateAsksForOne() {
     CableRig rig(RadioSim::Receiver());
     test::WhenModalShown([&](QWidget* d) {
-      test::ClickControl(d, 1);
-      test::ClickControl(d, 2);
+      test::Click(d, "sendButton");
+      test::Click(d, "cancelButton");
     });
     RunCommand(107, nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
@@ -235,7 +235,7 @@ class TestLinkDialogs : public QObject {
     App().settings.templateFile = templatePath;
     const RadioDataFile before = App().document;
     test::ScriptAnswers({Answer::Cancel});
-    test::WhenModalShown([&](QWidget* d) { test::ClickControl(d, 1); });
+    test::WhenModalShown([&](QWidget* d) { test::Click(d, "sendButton"); });
     RunCommand(107, nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0].text, std::string("Acknowledge Error"));
@@ -248,11 +248,11 @@ class TestLinkDialogs : public QObject {
     CableRig rig(RadioSim::Sender(image));
     test::WhenModalShown([&](QWidget*) { rig.radio.Start(); });
     test::WhenModalShown([&](QWidget* d) {
-      auto* name = qobject_cast<QLineEdit*>(FindControl(d, 102));
+      auto* name = test::Named<QLineEdit>(d, "templateName");
       QCOMPARE(name->text(), QString("Template"));
       // The preset name is selected, so what the user types replaces it (the field holds 8).
       QTest::keyClicks(name, "my tpl.x");
-      test::ClickControl(d, 101);
+      test::Click(d, "createButton");
     });
     RunCommand(109, nullptr);
     QVERIFY(test::ModalActionsDone());
@@ -275,13 +275,13 @@ class TestLinkDialogs : public QObject {
     CableRig rig(RadioSim::Receiver());
     App().port.Close();
     test::WhenModalShown([](QWidget* d) {
-      auto* combo = qobject_cast<QComboBox*>(FindControl(d, 101));
+      auto* combo = test::Named<QComboBox>(d, "serialPort");
       QCOMPARE(combo->count(), 10);
       QCOMPARE(combo->itemText(0), QString("None"));
       QCOMPARE(combo->itemText(1), QString(kSetupEntry1));
       QCOMPARE(combo->currentIndex(), 1);
       combo->setCurrentIndex(2);
-      test::ClickControl(d, 1);
+      test::Click(d, "okButton");
     });
     RunCommand(108, nullptr);
     QVERIFY(test::ModalActionsDone());
@@ -298,10 +298,10 @@ class TestLinkDialogs : public QObject {
     CableRig rig(RadioSim::Receiver());
     test::ScriptAnswers({Answer::Ok});
     test::WhenModalShown([](QWidget* d) {
-      qobject_cast<QComboBox*>(FindControl(d, 101))->setCurrentIndex(-1);
-      test::ClickControl(d, 1);
+      test::Named<QComboBox>(d, "serialPort")->setCurrentIndex(-1);
+      test::Click(d, "okButton");
       QVERIFY(d->isVisible());  // the dialog stays
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     QVERIFY(RunCommand(108, nullptr));
     QCOMPARE(test::Messages().size(), std::size_t(1));
@@ -346,10 +346,10 @@ class TestLinkDialogs : public QObject {
     test::ScriptFiles({picked});
     QString before, after;
     test::WhenModalShown([&](QWidget* d) {
-      before = qobject_cast<QLabel*>(FindControl(d, 104))->text();
-      test::ClickControl(d, 103);
-      after = qobject_cast<QLabel*>(FindControl(d, 104))->text();
-      test::ClickControl(d, 2);
+      before = test::LabelText(d, "templateName");
+      test::Click(d, "browseTemplateButton");
+      after = test::LabelText(d, "templateName");
+      test::Click(d, "cancelButton");
     });
     RunCommand(107, nullptr);
     QCOMPARE(before, QString());
@@ -370,7 +370,7 @@ class TestLinkDialogs : public QObject {
     CableRig rig(RadioSim::Sender(RadioImage()));
     App().port.Close();
     App().port.Choose(0, "");
-    test::WhenModalShown([](QWidget* d) { test::ClickControl(d, 2); });
+    test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
     RunCommand(106, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
@@ -386,7 +386,7 @@ class TestLinkDialogs : public QObject {
     QString shown;
     test::WhenModalShown([&](QWidget* d) {
       shown = d->windowTitle();
-      test::ClickControl(d, 2);
+      test::Click(d, "cancelButton");
     });
     RunCommand(106, nullptr);
     QVERIFY(test::ModalActionsDone());
@@ -399,7 +399,7 @@ class TestLinkDialogs : public QObject {
     QVERIFY(!App().port.IsOpen());
     QVERIFY(!rig.cable->IsOpen());
     test::ClearMessages();
-    test::WhenModalShown([&](QWidget* d) { test::ClickControl(d, 2); });
+    test::WhenModalShown([&](QWidget* d) { test::Click(d, "cancelButton"); });
     RunCommand(107, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());

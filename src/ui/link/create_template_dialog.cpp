@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/link/radio_commands.h"
-#include "ui/app/controls.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
@@ -23,7 +22,7 @@ CreateTemplateDialog::CreateTemplateDialog(QWidget* owner, ProgramState& state)
                                          "data folder.\nTemplate name:"),
                           this);
   auto* name = new QLineEdit(QStringLiteral("Template"), this);
-  SetControlId(name, 102);
+  name->setObjectName(QStringLiteral("templateName"));
   name->setMaxLength(8);
   // The preset is selected, so a name typed at once replaces it; with the cursor after the
   // eight characters of "Template" nothing could be typed at all.
@@ -31,9 +30,9 @@ CreateTemplateDialog::CreateTemplateDialog(QWidget* owner, ProgramState& state)
   auto* create = new QPushButton(QStringLiteral("Create"), this);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
   auto* help = new QPushButton(QStringLiteral("&Help"), this);
-  SetControlId(create, 101);
-  SetControlId(cancel, 2);
-  SetControlId(help, 9);
+  create->setObjectName(QStringLiteral("createButton"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  help->setObjectName(QStringLiteral("helpButton"));
   create->setDefault(true);
   auto* row = new QHBoxLayout;
   row->addStretch(1);

@@ -1,5 +1,6 @@
 // The Create Template dialog (object name "createTemplateDialog"): the name of the template
-// file, written into the data folder from the image just received.
+// file ("templateName"), written into the data folder from the image just received; its buttons
+// "createButton", "cancelButton", "helpButton".
 #pragma once
 
 #include <QDialog>

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 #include "ui/link/progress_bar.h"
@@ -20,14 +19,14 @@ LinkDialog::LinkDialog(QWidget* owner, link::CommPort& port, const QString& titl
   auto* label = new QLabel(text, this);
   label->setWordWrap(true);
   bar_ = new ProgressBar(this);
-  SetControlId(bar_, 101);
+  bar_->setObjectName(QStringLiteral("progressBar"));
   bar_->Init(static_cast<long>(kImageSize));
   buttons_ = new QHBoxLayout;
   buttons_->addStretch(1);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
   auto* help = new QPushButton(QStringLiteral("&Help"), this);
-  SetControlId(cancel, 2);
-  SetControlId(help, 9);
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  help->setObjectName(QStringLiteral("helpButton"));
   cancel->setAutoDefault(false);
   help->setAutoDefault(false);
   buttons_->addWidget(cancel);
@@ -45,9 +44,9 @@ LinkDialog::LinkDialog(QWidget* owner, link::CommPort& port, const QString& titl
 
 LinkDialog::~LinkDialog() = default;
 
-QPushButton* LinkDialog::AddButton(const QString& text, int id) {
+QPushButton* LinkDialog::AddButton(const QString& text, const char* name) {
   auto* b = new QPushButton(text, this);
-  SetControlId(b, id);
+  b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
   buttons_->insertWidget(1 + buttons_->count() - 3, b);
   return b;

@@ -1,5 +1,6 @@
-// What the three transfer dialogs share: the bar, the buttons row, and a driver that runs the
-// state machine on the dialog's timer and the port's notification, asking through the seam.
+// What the three transfer dialogs share: the bar ("progressBar"), the buttons row ("cancelButton",
+// "helpButton"), and a driver that runs the state machine on the dialog's timer and the port's
+// notification, asking through the seam.
 #pragma once
 
 #include <QDialog>
@@ -26,8 +27,8 @@ class LinkDialog : public QDialog {
   void Drive(link::LinkMachine& machine);
   qtport::LinkDriver* Driver() const { return driver_.get(); }
   ProgressBar* Bar() const { return bar_; }
-  // A button in the row, left of Cancel and Help.
-  QPushButton* AddButton(const QString& text, int id);
+  // A button in the row, left of Cancel and Help, with the object name `name`.
+  QPushButton* AddButton(const QString& text, const char* name);
   // Called after every step (the send dialog enables its buttons by it).
   std::function<void()> afterStep;
 

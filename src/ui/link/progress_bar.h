@@ -1,6 +1,6 @@
-// The link dialogs' percentage bar (control 101): a frame, the whole percent in the middle, blue
-// text on white where empty and white on blue where filled. It repaints only when the percent or
-// the filled width changed.
+// The link dialogs' percentage bar (object name "progressBar"): a frame, the whole percent in the
+// middle, blue text on white where empty and white on blue where filled. It repaints only when
+// the percent or the filled width changed.
 #pragma once
 
 #include <QWidget>

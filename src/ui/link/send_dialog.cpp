@@ -11,7 +11,6 @@
 #include "core/document/template_file.h"
 #include "core/link/clone_send.h"
 #include "core/link/radio_commands.h"
-#include "ui/app/controls.h"
 #include "ui/app/help.h"
 #include "ui/app/message_seam.h"
 
@@ -27,10 +26,10 @@ SendDialog::SendDialog(QWidget* owner, ProgramState& state, RadioDataFile& worki
       machine_(state.port, workingCopy.Image()) {
   setObjectName(QStringLiteral("sendDialog"));
   name_ = new QLabel(this);
-  SetControlId(name_, 104);
+  name_->setObjectName(QStringLiteral("templateName"));
   static_cast<QBoxLayout*>(layout())->insertWidget(1, name_);
-  browse_ = AddButton(QStringLiteral("Browse Template..."), 103);
-  send_ = AddButton(QStringLiteral("&Send"), 1);
+  browse_ = AddButton(QStringLiteral("Browse Template..."), "browseTemplateButton");
+  send_ = AddButton(QStringLiteral("&Send"), "sendButton");
   // Enter or Alt+S starts the send as soon as the dialog is up.
   send_->setDefault(true);
   send_->setFocus();
@@ -97,8 +96,8 @@ SendDoneDialog::SendDoneDialog(QWidget* owner) : QDialog(owner) {
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
   help->setText(QStringLiteral("&Help"));
-  SetControlId(ok, 1);
-  SetControlId(help, 9);
+  ok->setObjectName(QStringLiteral("okButton"));
+  help->setObjectName(QStringLiteral("helpButton"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
   layout->addWidget(buttons);

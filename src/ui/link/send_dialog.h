@@ -1,5 +1,6 @@
-// The send dialog (object name "sendDialog") with its template display and Browse Template, and
-// the dialog that closes a successful send (object name "sendDoneDialog").
+// The send dialog (object name "sendDialog") with its template display ("templateName"), Browse
+// Template ("browseTemplateButton") and Send ("sendButton"), and the dialog that closes a
+// successful send (object name "sendDoneDialog", with "okButton" and "helpButton").
 #pragma once
 
 #include <QDialog>

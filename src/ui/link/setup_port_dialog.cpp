@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/app/controls.h"
 #include "ui/app/message_seam.h"
 
 namespace zq4 {
@@ -20,15 +19,15 @@ SetupPortDialog::SetupPortDialog(QWidget* owner, const std::vector<link::SetupEn
   auto* label = new QLabel(QStringLiteral("Serial Port"), this);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   port_ = new QComboBox(this);
-  SetControlId(port_, 101);
+  port_->setObjectName(QStringLiteral("serialPort"));
   for (const auto& e : entries) port_->addItem(QString::fromStdString(e.text));
   port_->setCurrentIndex(selected);
   label->setBuddy(port_);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-  SetControlId(ok, 1);
-  SetControlId(cancel, 2);
+  ok->setObjectName(QStringLiteral("okButton"));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
   auto* row = new QHBoxLayout;
   row->addWidget(label);
   row->addWidget(port_, 1);

@@ -1,5 +1,5 @@
 // The Setup Port dialog (object name "setupPortDialog"): "None" and COM1..COM9, each naming the
-// device it stands for on this computer.
+// device it stands for on this computer ("serialPort"), with "okButton" and "cancelButton".
 #pragma once
 
 #include <QDialog>

@@ -15,7 +15,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/link/link_port.h"
 #include "xserver/real_input.h"
 
@@ -100,14 +99,14 @@ class TestLinkDialogKeys : public QObject {
     bool started = false;
     test::OnDialog([&](QWidget* d) {
       QVERIFY(test::Activate(d));
-      auto* send = test::Control<QPushButton>(d, 1);
+      auto* send = test::Named<QPushButton>(d, "sendButton");
       QCOMPARE(test::Focused(), send);
       QVERIFY(send->isDefault());
       test::Key(d, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
       // Under way: the header is on the line and Send is disabled until the transfer ends.
       started = QTest::qWaitFor(
           [&] { return !send->isEnabled() && rig.cable->Transmitted().size() >= 10; }, 30000);
-      test::ClickControl(d, 2);  // no need to wait for the whole image
+      test::Click(d, "cancelButton");  // no need to wait for the whole image
     });
     RunCommand(107, nullptr);
     QVERIFY(test::ModalActionsDone());
@@ -148,7 +147,7 @@ class TestLinkDialogKeys : public QObject {
       d->move(40, 60);
       rig.radio.Start();
       if (sending)
-        test::ClickControl(d, 1);
+        test::Click(d, "sendButton");
     });
     bool asked = false;
     test::OnDialog([&](QWidget* w) {
@@ -174,7 +173,7 @@ class TestLinkDialogKeys : public QObject {
       answer->click();
     });
     if (sending)
-      test::OnDialog([](QWidget* d) { test::ClickControl(d, 2); });  // idle again: Cancel
+      test::OnDialog([](QWidget* d) { test::Click(d, "cancelButton"); });  // idle again: Cancel
     RunCommand(sending ? 107 : 106, nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(asked);
