@@ -18,11 +18,11 @@ PrintingDialog::PrintingDialog(QWidget* owner, const QString& fileName, bool* ca
   setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::NonModal);
   auto* layout = new QVBoxLayout(this);
   file_ = new QLabel(QString("Printing %1").arg(fileName), this);
-  file_->setObjectName("file");
+  file_->setObjectName("fileLabel");
   page_ = new QLabel(this);
-  page_->setObjectName("page");
+  page_->setObjectName("pageLabel");
   copy_ = new QLabel(this);
-  copy_->setObjectName("copy");
+  copy_->setObjectName("copyLabel");
   for (QLabel* label : {file_, page_, copy_}) {
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(220);
@@ -30,7 +30,7 @@ PrintingDialog::PrintingDialog(QWidget* owner, const QString& fileName, bool* ca
   }
   auto* row = new QHBoxLayout;
   cancel_ = new QPushButton("Cancel", this);
-  cancel_->setObjectName("cancel");
+  cancel_->setObjectName("cancelButton");
   cancel_->setDefault(true);
   row->addStretch();
   row->addWidget(cancel_);

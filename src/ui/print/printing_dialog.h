@@ -1,6 +1,6 @@
 // The modeless Printing dialog (object name "printingDialog") shown while the print job runs: the
-// document's file name, the page being printed, the copy being printed (when more than one) and
-// Cancel.
+// document's file name ("fileLabel"), the page being printed ("pageLabel"), the copy being printed
+// when more than one ("copyLabel") and Cancel ("cancelButton").
 #pragma once
 
 #include <QDialog>

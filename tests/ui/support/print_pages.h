@@ -19,6 +19,7 @@
 #endif
 
 #include "core/print/report_text.h"
+#include "support/dialog_actions.h"
 
 namespace zq4::test {
 
@@ -140,9 +141,9 @@ inline QTimer* Watch(QWidget* window, Seen& seen, QString cancelAtPage = {},
     QDialog* d = ShownPrintingDialog();
     if (d == nullptr)
       return;
-    QString page = d->findChild<QLabel*>("page")->text();
-    QString copy = d->findChild<QLabel*>("copy")->text();
-    seen.fileLine = d->findChild<QLabel*>("file")->text();
+    QString page = LabelText(d, "pageLabel");
+    QString copy = LabelText(d, "copyLabel");
+    seen.fileLine = LabelText(d, "fileLabel");
     if (!page.isEmpty() && (seen.pages.isEmpty() || seen.pages.last() != page))
       seen.pages << page;
     if (!copy.isEmpty() && (seen.copies.isEmpty() || seen.copies.last() != copy)) {
@@ -151,7 +152,7 @@ inline QTimer* Watch(QWidget* window, Seen& seen, QString cancelAtPage = {},
     seen.windowDisabled = seen.windowDisabled || !window->isEnabled();
     seen.dialogEnabled = d->isEnabled();
     if (!cancelAtPage.isEmpty() && page == cancelAtPage && copy == cancelAtCopy) {
-      d->findChild<QPushButton*>("cancel")->click();
+      Click(d, "cancelButton");
     }
   });
   timer->start();
