@@ -45,6 +45,13 @@ void ResetDocumentState(DocumentState& doc) {
   doc.untitled = true;
 }
 
+void DocumentState::SavedAs(const std::string& filePath) {
+  path = filePath;
+  name = FileTitleOf(filePath);
+  changed = false;
+  untitled = false;
+}
+
 std::string WindowTitle(const DocumentState& doc) {
   return std::string(kProgramTitle) + " - " + doc.name;
 }

@@ -17,6 +17,10 @@ struct DocumentState {
   bool untitled = true;
   std::string dataDir;        // folder of radio data files
   std::string lastFileTitle;  // file title of the last Open or Save As dialog
+
+  // The document is now the file at `path` (after Open, the command-line open and Save As): the
+  // path's file-name part is its name, and nothing in it is unsaved.
+  void SavedAs(const std::string& filePath);
 };
 
 struct EditedDocument {

@@ -4,30 +4,37 @@
 
 #include "core/common/utf8_path.h"
 #include "core/document/template_file.h"
-#include "core/document/working_copy.h"
 #include "core/link/clone_send.h"
 #include "core/model/channel_summaries.h"
 #include "core/model/image_map.h"
 
 namespace zq4::link {
 
-bool ReceiveIntoDocument(EditedDocument& state,
-                         const std::function<bool(RadioDataFile&)>& receive) {
+WorkingCopyCommand ReceiveCommand(std::function<bool(RadioDataFile&)> receive) {
   WorkingCopyCommand command;
-  command.run = receive;
+  command.run = std::move(receive);
   command.complete = [](RadioDataFile& wc) { RefreshChannelNameTable(wc); };
   command.mode = CommitMode::Always;
-  return RunOnWorkingCopy(state, command).committed;
+  return command;
 }
 
-bool SendFromDocument(EditedDocument& state, const std::function<bool(RadioDataFile&)>& send) {
+WorkingCopyCommand SendCommand(std::function<bool(RadioDataFile&)> send) {
   WorkingCopyCommand command;
-  command.run = [&](RadioDataFile& wc) {
+  command.run = [send = std::move(send)](RadioDataFile& wc) {
     RefreshSendActiveChannel(wc.Image());
     return send(wc);
   };
   command.mode = CommitMode::Never;
-  return RunOnWorkingCopy(state, command).ok;
+  return command;
+}
+
+bool ReceiveIntoDocument(EditedDocument& state,
+                         const std::function<bool(RadioDataFile&)>& receive) {
+  return RunOnWorkingCopy(state, ReceiveCommand(receive)).committed;
+}
+
+bool SendFromDocument(EditedDocument& state, const std::function<bool(RadioDataFile&)>& send) {
+  return RunOnWorkingCopy(state, SendCommand(send)).ok;
 }
 
 std::string TemplatePathFor(const std::string& dataDir, const std::string& typedName) {

@@ -11,6 +11,7 @@
 #include "core/document/defaults_state.h"
 #include "core/document/edited_document.h"
 #include "core/document/settings.h"
+#include "core/document/working_copy.h"
 #include "core/link/link_step.h"
 
 namespace zq4::link {
@@ -24,6 +25,10 @@ bool ReceiveIntoDocument(EditedDocument& state, const std::function<bool(RadioDa
 // Runs `send` on the WorkingCopy after the active-channel refresh; the Document is never
 // changed. Returns what `send` returned.
 bool SendFromDocument(EditedDocument& state, const std::function<bool(RadioDataFile&)>& send);
+
+// The two as commands on the WorkingCopy, for a caller that runs them through its own runner.
+WorkingCopyCommand ReceiveCommand(std::function<bool(RadioDataFile&)> receive);
+WorkingCopyCommand SendCommand(std::function<bool(RadioDataFile&)> send);
 
 // The name Create Template gives the file: at most 8 characters, cut at the first "." and the
 // first blank, as "<name>.tpl" in the data folder.

@@ -12,6 +12,7 @@
 #include "core/model/channel_summaries.h"
 #include "ui/app/app_state.h"
 #include "ui/app/defaults_dialog.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_seam.h"
 #include "ui/view/main_view.h"
@@ -53,7 +54,7 @@ void NormalizeOpened() {
   ProgramState& st = App();
   NormalizeBandChannels(st.document, st.nineKhzMode);
   st.workingCopy = st.document;
-  RefreshMainView();
+  ShowDocument();
 }
 
 void RunNew(ProgramState&, QWidget* owner, int) {
@@ -105,8 +106,7 @@ void AdoptDocument(AdoptedFrom from) {
   if (from == AdoptedFrom::Open && st.settings.flags.useMainDefaultsOpen)
     ApplyMainDefaults();
   st.workingCopy = st.document;
-  RefreshMainView();
-  UpdateMainWindowTitle();
+  ShowDocument();
 }
 
 bool QuerySave(QWidget* owner) {
@@ -141,10 +141,7 @@ bool OpenDocument() {
   const std::string path = chosen->path.toStdString();
   if (!LoadIntoDocument(path))
     return false;
-  st.doc.name = chosen->fileTitle.toStdString();
-  st.doc.path = path;
-  st.doc.changed = false;
-  st.doc.untitled = false;
+  st.doc.SavedAs(path);
   AdoptDocument(AdoptedFrom::Open);
   FollowFolder(path);
   NormalizeOpened();
@@ -163,10 +160,7 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
   if (!LoadIntoDocument(path))
     return false;
   ProgramState& st = App();
-  st.doc.path = path;
-  st.doc.name = FileTitleOf(path);
-  st.doc.changed = false;
-  st.doc.untitled = false;
+  st.doc.SavedAs(path);
   AdoptDocument(AdoptedFrom::Open);
   FollowFolder(path);
   NormalizeOpened();
@@ -211,10 +205,7 @@ bool SaveDocumentAs() {
   ShowMessages(owner, written.messages);
   if (!written.ok)
     return false;
-  st.doc.name = chosen->fileTitle.toStdString();
-  st.doc.path = path;
-  st.doc.changed = false;
-  st.doc.untitled = false;
+  st.doc.SavedAs(path);
   AdoptDocument(AdoptedFrom::SaveAs);
   MarkDocumentSaved(st);
   FollowFolder(path);

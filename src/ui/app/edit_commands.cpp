@@ -3,6 +3,7 @@
 // the record of that moment.
 #include "core/document/document_history.h"
 #include "ui/app/app_state.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_seam.h"
 #include "ui/view/main_view.h"
@@ -16,8 +17,7 @@ void RunStep(ProgramState& st, bool undo) {
     Beep();
     return;
   }
-  RefreshMainView();
-  UpdateModifiedMarker();
+  ShowDocument();
 }
 
 const CommandRegistration kUndo{Command::Undo,

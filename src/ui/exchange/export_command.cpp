@@ -3,11 +3,11 @@
 #include <QWidget>
 
 #include "core/document/atomic_file.h"
-#include "core/document/working_copy.h"
 #include "core/exchange/export_csv.h"
 #include "core/exchange/export_multi_radio.h"
 #include "core/model/channel_summaries.h"
 #include "ui/app/app_state.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/message_seam.h"
 #include "ui/view/main_view.h"
 
@@ -43,7 +43,7 @@ void RunExport(ProgramState& state, QWidget* owner, int) {
   command.run = [&](RadioDataFile& workingCopy) { return ExportCsv(owner, state, workingCopy); };
   command.mode = CommitMode::Never;
   command.markChangedFirst = true;
-  RunOnWorkingCopy(state, command);
+  RunDocumentCommand(state, command);
 }
 
 const CommandRegistration kExport{Command::Export, &RunExport};

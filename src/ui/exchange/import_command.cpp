@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/document/working_copy.h"
 #include "core/exchange/import_run.h"
 #include "core/exchange/layout_import.h"
 #include "ui/app/app_state.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/message_seam.h"
 #include "ui/exchange/import_dialog.h"
 #include "ui/exchange/import_list_dialog.h"
@@ -58,8 +58,7 @@ void RunImport(ProgramState& state, QWidget* owner, int) {
   command.sync = [] { SyncMainView(); };
   command.run = [&](RadioDataFile& workingCopy) { return ImportInto(owner, state, workingCopy); };
   command.mode = CommitMode::Always;
-  RunOnWorkingCopy(state, command);
-  RefreshMainView();
+  RunDocumentCommand(state, command);
 }
 
 const CommandRegistration kImport{Command::Import, &RunImport};

@@ -3,9 +3,9 @@
 // it directly and keeps both buffers equal afterwards; a merge marks the document changed.
 #include <QWidget>
 
-#include "core/document/working_copy.h"
 #include "core/exchange/merge.h"
 #include "ui/app/app_state.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/message_seam.h"
 #include "ui/exchange/merge_dialog.h"
 #include "ui/view/main_view.h"
@@ -36,8 +36,7 @@ void RunMerge(ProgramState& state, QWidget* owner, int) {
     return MergeDialog(owner, workingCopy, source, state.mergeOptions, state.nineKhzMode).Run();
   };
   command.mode = CommitMode::Always;
-  RunOnWorkingCopy(state, command);
-  RefreshMainView();
+  RunDocumentCommand(state, command);
 }
 
 const CommandRegistration kMerge{Command::Merge, &RunMerge};

@@ -5,6 +5,7 @@
 #include "core/link/radio_commands.h"
 #include "ui/app/app_state.h"
 #include "ui/app/document_commands.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/message_seam.h"
 #include "ui/link/create_template_dialog.h"
 #include "ui/link/link_port.h"
@@ -24,25 +25,23 @@ void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
   NewDocument();
   if (!EnsurePortOpen(state, owner))
     return;
-  bool received = link::ReceiveIntoDocument(state, [&](RadioDataFile& wc) {
-    if (!ReceiveDialog(owner, state.port, wc).Receive())
-      return false;
-    if (!createTemplate)
-      return true;
-    if (!CreateTemplateDialog(owner, state).Create())
-      return false;
-    ShowMessages(owner, WriteTemplateFileSetting(state.settings).messages);
-    return true;
-  });
-  if (received)
-    RefreshMainView();
+  RunDocumentCommand(state, link::ReceiveCommand([&](RadioDataFile& wc) {
+                       if (!ReceiveDialog(owner, state.port, wc).Receive())
+                         return false;
+                       if (!createTemplate)
+                         return true;
+                       if (!CreateTemplateDialog(owner, state).Create())
+                         return false;
+                       ShowMessages(owner, WriteTemplateFileSetting(state.settings).messages);
+                       return true;
+                     }));
 }
 
 void SendCommand(ProgramState& state, QWidget* owner) {
   SyncMainView();
-  link::SendFromDocument(state, [&](RadioDataFile& wc) {
-    return EnsurePortOpen(state, owner) && SendImage(owner, state, wc);
-  });
+  RunDocumentCommand(state, link::SendCommand([&](RadioDataFile& wc) {
+                       return EnsurePortOpen(state, owner) && SendImage(owner, state, wc);
+                     }));
 }
 
 const CommandRegistration kGetData{Command::GetData, [](ProgramState& state, QWidget* owner, int) {

@@ -1,8 +1,8 @@
 #include "ui/editors/channels/band_slot_editor.h"
 
-#include "core/document/working_copy.h"
 #include "core/model/active_channel.h"
 #include "core/model/channel_slots.h"
+#include "ui/app/document_runner.h"
 #include "ui/editors/channels/channel_editor_dialog.h"
 #include "ui/view/main_view.h"
 
@@ -18,7 +18,7 @@ void EditBandSlot(EditedDocument& state, DefaultsState& defaults, QWidget* windo
   };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(state, command);
+  RunDocumentCommand(state, command);
 }
 
 }  // namespace zq4

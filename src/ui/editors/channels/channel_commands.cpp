@@ -1,8 +1,8 @@
 #include "ui/editors/channels/channel_commands.h"
 
-#include "core/document/working_copy.h"
 #include "core/model/active_channel.h"
 #include "ui/app/app_state.h"
+#include "ui/app/document_runner.h"
 #include "ui/editors/channels/band_slot_editor.h"
 #include "ui/editors/channels/channel_table_dialog.h"
 #include "ui/editors/channels/groups_dialog.h"
@@ -37,7 +37,7 @@ void EditMemoryList(ProgramState& state, QWidget* owner) {
   };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(state, command);
+  RunDocumentCommand(state, command);
 }
 
 void EditChannelTable(ProgramState& state, QWidget* owner) {
@@ -48,7 +48,7 @@ void EditChannelTable(ProgramState& state, QWidget* owner) {
   };
   command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(state, command);
+  RunDocumentCommand(state, command);
 }
 
 void EditMemoryGroups(ProgramState& state, QWidget* owner) {
@@ -56,7 +56,7 @@ void EditMemoryGroups(ProgramState& state, QWidget* owner) {
   command.sync = [] { SyncMainView(); };
   command.run = [owner, &state](RadioDataFile&) { return GroupsDialog(owner, state).Run(); };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(state, command);
+  RunDocumentCommand(state, command);
 }
 
 }  // namespace zq4

@@ -1,8 +1,8 @@
 #include "ui/editors/settings/settings_commands.h"
 
 #include "core/document/defaults.h"
-#include "core/document/working_copy.h"
 #include "ui/app/app_state.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/help.h"
 #include "ui/editors/settings/autodial_dialog.h"
 #include "ui/editors/settings/editor_dialog.h"
@@ -28,7 +28,7 @@ void RunEditor(ProgramState& state, QWidget* owner, Sync sync, bool useDefaults)
     command.sync = [] { SyncMainView(); };
   command.run = [&](RadioDataFile&) { return Dialog(owner, session).Run() == 0; };
   command.mode = CommitMode::IfChanged;
-  RunOnWorkingCopy(state, command);
+  RunDocumentCommand(state, command);
 }
 
 const CommandRegistration kSettings{Command::Settings, [](ProgramState& state, QWidget* owner,

@@ -1,0 +1,23 @@
+#include "ui/app/document_runner.h"
+
+#include "ui/app/main_window.h"
+#include "ui/view/main_view.h"
+
+namespace zq4 {
+
+WorkingCopyResult RunDocumentCommand(EditedDocument& document, const WorkingCopyCommand& command) {
+  WorkingCopyResult result = RunOnWorkingCopy(document, command);
+  // Edits typed into the view and not yet taken (a command that does not take them first) stay
+  // on the screen.
+  if (!MainViewHasPendingChanges())
+    RefreshMainView();
+  UpdateMainWindowTitle();
+  return result;
+}
+
+void ShowDocument() {
+  RefreshMainView();
+  UpdateMainWindowTitle();
+}
+
+}  // namespace zq4
