@@ -5,24 +5,22 @@
 #include <QKeyEvent>
 
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 
 namespace zq4 {
 
 namespace {
 
-constexpr int kHelpButton = 9;
 constexpr int kHelpContents = 147;
 
-// The Help button of the window itself (not of a window it owns) the user can press: the one named
-// "helpButton", or one still known by its number.
+// The Help button ("helpButton") of the window itself, not of a window it owns, that the user can
+// press; or nullptr.
 QAbstractButton* HelpButtonOf(QWidget* window) {
   const auto named = window->findChildren<QAbstractButton*>(QStringLiteral("helpButton"));
   for (QAbstractButton* b : named)
     if (b->window() == window && b->isVisibleTo(window) && b->isEnabled())
       return b;
-  return qobject_cast<QAbstractButton*>(FindControl(window, kHelpButton));
+  return nullptr;
 }
 
 class HelpKey : public QObject {
@@ -41,8 +39,7 @@ class HelpKey : public QObject {
       window = QApplication::activeWindow();
     if (window == nullptr)
       return false;
-    if (auto* help = HelpButtonOf(window);
-        help != nullptr && help->isVisibleTo(window) && help->isEnabled()) {
+    if (auto* help = HelpButtonOf(window)) {
       help->click();
       return true;
     }
