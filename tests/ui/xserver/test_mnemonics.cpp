@@ -24,6 +24,7 @@
 #include "ui/app/help_window.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
+#include "ui/editors/channels/channel_commands.h"
 #include "ui/editors/channels/channel_editor_dialog.h"
 #include "ui/editors/channels/groups_dialog.h"
 #include "ui/editors/channels/memory_list_dialog.h"
@@ -196,8 +197,18 @@ class TestMnemonics : public QObject {
     QVERIFY(dontAskTicked);
   }
 
-  // F1 opens the topic of the active dialog, or the contents over the main window.
+  // F1 opens the topic of the active dialog (its Help button), or the contents over the main
+  // window.
+  void f1OpensTheTopicOfTheActiveWindow_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Defaults") << "Defaults" << kHelpDefaults;
+    QTest::newRow("Import") << "Import" << kHelpImport;
+    QTest::newRow("Channel table") << "Channel table" << kHelpChannelTable;
+  }
   void f1OpensTheTopicOfTheActiveWindow() {
+    QFETCH(QString, which);
+    QFETCH(int, topic);
     SetHelpFolder(QStringLiteral(ZQ4M_BIN_DIR "/help"));
     test::AppFixture app;
     InstallHelpKey();
@@ -214,9 +225,15 @@ class TestMnemonics : public QObject {
       QVERIFY(test::Activate(d));
       static_cast<QDialog*>(d)->reject();
     });
-    DefaultsDialog(App().settings, app.window()).Run();
+    ImportOptions options;
+    if (which == "Defaults")
+      DefaultsDialog(App().settings, app.window()).Run();
+    else if (which == "Import")
+      ImportDialog(app.window(), App().settings, options).Run();
+    else
+      RunCommand(kChannelTableCommand, app.window());
     QVERIFY(test::ModalActionsDone());
-    QCOMPARE(inDialog, HelpTopicFile(kHelpDefaults));
+    QCOMPARE(inDialog, HelpTopicFile(topic));
     QVERIFY(test::Activate(app.window()));
     test::Key(app.window(), Qt::Key_F1);
     QCOMPARE(shown(), QString::fromLatin1(kHelpContentsPage));
