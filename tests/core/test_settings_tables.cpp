@@ -132,7 +132,9 @@ TEST(SettingsTables, EachDefaultsShareIsTheOneItsEditorOwns) {
       for (int k = first; k <= last; ++k) want[k] = 0xFF;
     for (auto [byte, mask] : shares[e].bits)
       want[byte] = static_cast<std::uint8_t>(want[byte] | mask);
-    EXPECT_EQ(OwnedDefaultsMask(kEditors[e].tables()), want) << shares[e].editor;
+    const DefaultsBuffer owned = OwnedDefaultsMask(kEditors[e].tables());
+    for (std::size_t k = 0; k < kDefaultsSize; ++k)
+      EXPECT_EQ(int(owned[k]), int(want[k])) << shares[e].editor << ": defaults byte " << k;
     // Every row pairs the defaults byte with the image byte it mirrors.
     for (const DefaultsRow& r : kEditors[e].tables().defaults) {
       std::size_t image = r.defaults <= 788 ? 6558 + r.defaults : 7442 + (r.defaults - 794);
@@ -458,12 +460,30 @@ TEST(SettingsTables, AutodialStopsAtTheFirstBadMemory) {
 namespace zq4 {
 namespace {
 
+const char* OwnerName(FieldOwner owner) {
+  switch (owner) {
+    case FieldOwner::MainView:
+      return "the main view";
+    case FieldOwner::Settings:
+      return "Settings";
+    case FieldOwner::Prox:
+      return "PROX";
+    case FieldOwner::Autodial:
+      return "Autodial";
+    case FieldOwner::WxNames:
+      return "WX Names";
+    case FieldOwner::Icons:
+      return "Icon Select";
+  }
+  return "?";
+}
+
 TEST(SettingsClaims, NoTwoOwnersShareABitWithoutSayingSo) {
   const std::vector<BitClaim> claims = SettingsClaims();
   for (const UnsaidSharing& s : FindUnsaidSharing(claims)) {
-    ADD_FAILURE() << "image byte " << s.first.image << ": bits "
-                  << int(s.first.mask & s.second.mask) << " claimed by owners "
-                  << int(s.first.owner) << " and " << int(s.second.owner);
+    ADD_FAILURE() << "image byte " << s.first.image << ": bits 0x" << std::hex
+                  << int(s.first.mask & s.second.mask) << std::dec << " claimed by "
+                  << OwnerName(s.first.owner) << " and " << OwnerName(s.second.owner);
   }
   // The shares the main view says it carries are really shown by their owners' fields.
   for (const BitClaim& c : claims) {

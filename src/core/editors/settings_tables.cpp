@@ -36,7 +36,7 @@ constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;  // bit 6: imperial 
 constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;  // bit 3: PROX answering station
 constexpr std::uint8_t kAutodialBit = 0x01, kUnitsBit = 0x40, kProxRoleBit = 0x08;
 
-// The editors' control ids, which key the rows of their tables.
+// The editors' control ids, kept in their rows; the desktop program finds a row by its name.
 namespace setting_id {
 constexpr int kSquelch = 101, kSmeterSquelch = 102, kSymbol = 103, kSymbolText = 104,
               kAltimeterOffset = 105, kBarometerOffset = 106, kContrast = 107, kSensorDisplay = 108,
