@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/document/document_history.h"
 #include "core/document/edit_history.h"
@@ -109,6 +110,65 @@ TEST(DocumentHistory, CommitsAreStepsAndChangedFollowsTheSavedRecord) {
   StartDocumentHistory(*state);
   EXPECT_FALSE(state->history.steps.CanUndo());
   EXPECT_FALSE(UndoDocumentStep(*state));
+}
+
+}  // namespace
+}  // namespace zq4
+
+namespace zq4 {
+namespace {
+
+// Edits made in place between two commands (the main view's fields): each is in the Document and
+// the WorkingCopy at once, they count as a change only while a byte differs from where they
+// began, and together they are one undo step, recorded when the next command begins.
+TEST(DocumentHistory, EditsInPlaceAreOneStepAndAChangeOnlyWhileAByteDiffers) {
+  struct Case {
+    const char* name;
+    bool changedBefore;
+    std::vector<int> values;     // written one after the other into byte 5000 (it starts 0)
+    std::vector<bool> reported;  // what each EditInPlace returned
+    bool changed;                // Changed after the last one
+    bool step;                   // an undo step was recorded
+  };
+  const Case cases[] = {
+      {"one edit", false, {3}, {true}, true, true},
+      {"no byte changes", false, {0}, {false}, false, false},
+      {"set back", false, {3, 0}, {true, true}, false, false},
+      {"set back but changed before", true, {3, 0}, {true, true}, true, false},
+      {"several in a row", false, {1, 2, 2, 3}, {true, true, false, true}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = std::make_unique<ProgramState>();
+    StartDocumentHistory(*state);
+    state->doc.changed = c.changedBefore;
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      const auto value = static_cast<std::uint8_t>(c.values[i]);
+      EXPECT_EQ(EditInPlace(*state, "main view edit",
+                            [value](RadioDataFile& f) { f.bytes[5000] = value; }),
+                c.reported[i]);
+      EXPECT_EQ(state->document.bytes[5000], value);
+      EXPECT_TRUE(state->workingCopy == state->document);
+    }
+    EXPECT_EQ(state->doc.changed, c.changed);
+    EXPECT_FALSE(state->history.steps.CanUndo());  // not before the next command
+
+    WorkingCopyCommand next;
+    next.name = "next";
+    next.run = [](RadioDataFile& wc) {
+      wc.bytes[6000] = 9;
+      return true;
+    };
+    RunOnWorkingCopy(*state, next);
+    ASSERT_EQ(state->history.steps.UndoCount(), c.step ? 2u : 1u);
+    ASSERT_TRUE(UndoDocumentStep(*state));  // the command
+    if (c.step) {
+      EXPECT_EQ(state->history.steps.UndoName(), "main view edit");
+      ASSERT_TRUE(UndoDocumentStep(*state));  // all the edits at once
+      EXPECT_EQ(state->document.bytes[5000], 0);
+    }
+    EXPECT_FALSE(state->history.steps.CanUndo());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The editing contract between the Document and the WorkingCopy.
 #include <gtest/gtest.h>
 
+#include "core/document/document_history.h"
 #include "core/document/working_copy.h"
 #include "core/program/program_state.h"
 
@@ -63,14 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ExportCancelledStillChanged", CommitMode::Never, false, false, true, false, true}),
     [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
-TEST(WorkingCopy, SyncAndPrepareReachTheCommandBeforeTheCopy) {
+// An edit made in place before the command (a main-view field) and `prepare` are both in what the
+// command gets; what `prepare` does alone is no change.
+TEST(WorkingCopy, EditsInPlaceAndPrepareReachTheCommandBeforeTheCopy) {
   ProgramState st;
   std::vector<std::string> order;
   WorkingCopyCommand cmd;
-  cmd.sync = [&] {
-    order.push_back("sync");
-    st.document.Img(kEdited) = 7;  // a pending main-view edit
-  };
   cmd.prepare = [&](RadioDataFile& doc) {
     order.push_back("prepare");
     EXPECT_EQ(&doc, &st.document);
@@ -78,13 +77,21 @@ TEST(WorkingCopy, SyncAndPrepareReachTheCommandBeforeTheCopy) {
   };
   cmd.run = [&](RadioDataFile& wc) {
     order.push_back("run");
-    EXPECT_EQ(wc.Img(kEdited), 7);
     EXPECT_EQ(wc.U8(180), 1);
     return true;
   };
   RunOnWorkingCopy(st, cmd);
-  EXPECT_EQ(order, (std::vector<std::string>{"sync", "prepare", "run"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"prepare", "run"}));
   EXPECT_FALSE(st.doc.changed);  // nothing differed between the buffers after the copy
+
+  EditInPlace(st, "main view edit", [](RadioDataFile& doc) { doc.Img(kEdited) = 7; });
+  cmd.run = [&](RadioDataFile& wc) {
+    EXPECT_EQ(wc.Img(kEdited), 7);
+    return true;
+  };
+  RunOnWorkingCopy(st, cmd);
+  EXPECT_EQ(st.document.Img(kEdited), 7);
+  EXPECT_TRUE(st.doc.changed);  // the edit's own change
 }
 
 TEST(WorkingCopy, NeverClearsAChangedFlagItFound) {

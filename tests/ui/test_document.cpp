@@ -17,6 +17,7 @@
 #include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/document_commands.h"
+#include "ui/app/document_runner.h"
 #include "ui/app/main_window.h"
 #include "ui/view/main_view.h"
 
@@ -196,7 +197,6 @@ class TestDocument : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(content);
     }
-    SyncMainView();
     Snapshot before = Snapshot::Take();
     test::ScriptAnswers({Answer::No});
     test::ScriptFiles({path});
@@ -228,7 +228,6 @@ class TestDocument : public QObject {
     }
     QCOMPARE(e->text(), QString::fromUtf8("Caf\u00E9 day"));
     QCOMPARE(test::Beeps(), 2);
-    SyncMainView();
     QCOMPARE(std::string(DescriptionText(App().document)), std::string("Caf\xE9 day"));
   }
 
@@ -318,7 +317,6 @@ class TestDocument : public QObject {
         Control<QAbstractButton>(row.control)->click();
       else
         Control<QAbstractButton>(row.control + next.index)->click();
-      SyncMainView();
       RadioDataFile expected = before;
       StoreField(row, next, expected.Image());
       QVERIFY2(App().document == expected, qPrintable(QString("control %1").arg(row.control)));
@@ -326,7 +324,6 @@ class TestDocument : public QObject {
       // Shown back from the document, the control holds the stored value.
       App().workingCopy = App().document = before;
       RefreshMainView();
-      SyncMainView();
       QVERIFY2(App().document == before, qPrintable(QString("control %1").arg(row.control)));
     }
   }
@@ -343,13 +340,105 @@ class TestDocument : public QObject {
     QVERIFY(!use->isEnabled() && !save->isEnabled());
     QTest::mouseClick(Control<QLineEdit>(kDescription), Qt::LeftButton);
     QVERIFY(use->isEnabled() && save->isEnabled());
-    SyncMainView();
     QVERIFY(!App().doc.changed);
-    // A real change is found by the next sync.
+    // A real change is in the document at once.
     QTest::mouseClick(Control<QCheckBox>(kBusyLockout), Qt::LeftButton);
-    SyncMainView();
     QVERIFY(App().doc.changed);
     QCOMPARE(App().document.Img(7444) & 0x02, 0x02);
+  }
+
+  // An edit in the view is in the document (and the WorkingCopy) the moment it is made; a byte
+  // that ends as it was is no change: no flag, no marker, no question at the end.
+  void anEditIsInTheDocumentAtOnceAndSetBackIsNoChange_data() {
+    QTest::addColumn<int>("field");
+    QTest::newRow("list") << 0;
+    QTest::newRow("check box") << 1;
+    QTest::newRow("radio group") << 2;
+    QTest::newRow("description") << 3;
+  }
+  void anEditIsInTheDocumentAtOnceAndSetBackIsNoChange() {
+    QFETCH(int, field);
+    AppFixture app;
+    const RadioDataFile opened = App().document;
+    auto* bell = Control<QComboBox>(kBell);
+    const int bellShown = bell->currentIndex();
+    const int dialShown = int(opened.Img(7141));
+    // step 0 makes the edit, step 1 sets it back.
+    auto act = [&](int step) {
+      switch (field) {
+        case 0:
+          bell->setCurrentIndex(step == 0 ? (bellShown + 1) % 6 : bellShown);
+          break;
+        case 1:
+          Control<QCheckBox>(kBusyLockout)->click();
+          break;
+        case 2:
+          Control<QAbstractButton>(kDialStep + (step == 0 ? (dialShown + 1) % 3 : dialShown))
+              ->click();
+          break;
+        default:
+          if (step == 0)
+            QTest::keyClicks(Description(), "Net");
+          else
+            for (int k = 0; k < 3; ++k) QTest::keyClick(Description(), Qt::Key_Backspace);
+          break;
+      }
+    };
+    bell->setCurrentIndex(bellShown);  // the value it holds: no byte changes
+    QVERIFY(!App().doc.changed);
+    act(0);
+    QVERIFY(App().document != opened);
+    QVERIFY(App().workingCopy == App().document);
+    QVERIFY(App().doc.changed);
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - NONAME.RDF*"));
+    act(1);
+    QVERIFY(App().document == opened);
+    QVERIFY(!App().doc.changed);
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - NONAME.RDF"));
+    QVERIFY(app.window()->close());
+    QVERIFY(test::Messages().empty());
+  }
+
+  // The edits made in the view since the last command are one undo step; undoing it gives back
+  // the file as opened, and the view shows it.
+  void viewEditsAreOneUndoStep() {
+    AppFixture app;
+    const QString path = app.Path("A.rdf");
+    test::WriteDataFile(path, &SetLockMode);
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    const RadioDataFile opened = App().document;
+    Control<QComboBox>(kLockMode)->setCurrentIndex(1);
+    QCOMPARE(int(App().document.Img(7140)), 1);
+    QTest::keyClicks(Description(), "Club");
+    QCOMPARE(DescriptionText(App().document), std::string("Club"));
+    QVERIFY(App().doc.changed);
+    app.window()->UpdateEditMenu();
+    app.Trigger(kUndoCommand);
+    QVERIFY(App().document == opened);
+    QVERIFY(!App().doc.changed);
+    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 4);
+    QVERIFY(Description()->text().isEmpty());
+    app.window()->UpdateEditMenu();
+    QCOMPARE(app.window()->CommandAction(kRedoCommand)->text(),
+             QStringLiteral("&Redo main view edit"));
+  }
+
+  // A stored value the view cannot show as it is (a damaged byte: auto power off 7 shows "Off")
+  // is taken as the view shows it: the file counts as changed at once and saving stores "Off".
+  void aValueTheViewCannotShowIsTakenAsShown() {
+    AppFixture app;
+    const QString path = app.Path("damaged.rdf");
+    test::WriteDataFile(path, [](RadioDataFile& f) { f.Img(7180) = 7; });
+    test::ScriptFiles({path});
+    QVERIFY(OpenDocument());
+    QCOMPARE(Control<QComboBox>(kAutoPowerOff)->currentIndex(), 0);
+    QCOMPARE(int(App().document.Img(7180)), 0);
+    QVERIFY(App().doc.changed);
+    QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - damaged.rdf*"));
+    QVERIFY(SaveDocument());
+    QCOMPARE(int(test::FileBytes(path).at(3060 + 7180)), 0);
+    QVERIFY(!App().doc.changed);
   }
 
   // The title marks unsaved changes the platform's way, from the first edit in the view or a
@@ -358,9 +447,10 @@ class TestDocument : public QObject {
     AppFixture app;
     const QString plain = "ZQ-4M Programmer - NONAME.RDF";
     QCOMPARE(test::ShownTitle(app.window()), plain);
-    Control<QComboBox>(kBell)->setCurrentIndex(3);  // pending in the view
+    const int bell = Control<QComboBox>(kBell)->currentIndex();
+    Control<QComboBox>(kBell)->setCurrentIndex(bell == 3 ? 4 : 3);  // an edit in the view
     QCOMPARE(test::ShownTitle(app.window()), plain + "*");
-    Control<QComboBox>(kBell)->setCurrentIndex(int(App().document.Img(7146)));  // undone
+    Control<QComboBox>(kBell)->setCurrentIndex(bell);  // undone
     QCOMPARE(test::ShownTitle(app.window()), plain);
     Description()->setText("a note");
     QCOMPARE(test::ShownTitle(app.window()), plain + "*");
@@ -369,8 +459,12 @@ class TestDocument : public QObject {
     QVERIFY(SaveDocumentAs());
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf"));
     // A change committed by an editor (here: the document changed behind the view).
-    App().document.Img(7444) ^= 0x01;
-    SyncMainView();
+    WorkingCopyCommand flip;
+    flip.run = [](RadioDataFile& wc) {
+      wc.Img(7444) ^= 0x01;
+      return true;
+    };
+    RunDocumentCommand(App(), flip);
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf*"));
     QVERIFY(SaveDocument());
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf"));
@@ -385,7 +479,6 @@ class TestDocument : public QObject {
     QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
     QCOMPARE(Description()->text(), QString("typed, not yet taken"));
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 2);
-    SyncMainView();
     QCOMPARE(DescriptionText(App().document), std::string("typed, not yet taken"));
     QCOMPARE(int(App().document.Img(7140)), 2);
   }
@@ -394,10 +487,9 @@ class TestDocument : public QObject {
     AppFixture app;
     // Defaults equal to the document: nothing changes, the buttons go off.
     QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
-    SyncMainView();
     QVERIFY(!App().doc.changed);
     QVERIFY(!Control<QPushButton>(kSaveDefaults)->isEnabled());
-    // Other defaults reach the view and, at the next sync, the document.
+    // Other defaults reach the view and the document.
     App().defaults[582] = 5;     // lock mode
     App().defaults[797] = 0xFF;  // bit 6 is not the main view's
     const std::uint8_t bit6 = App().document.Img(7445) & 0x40;
@@ -405,7 +497,6 @@ class TestDocument : public QObject {
     QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
     QVERIFY(Control<QCheckBox>(kBusyLed)->isChecked());
-    SyncMainView();
     QVERIFY(App().doc.changed);
     QCOMPARE(App().document.Img(7445) & 0x40, bit6);
   }
@@ -471,7 +562,6 @@ class TestDocument : public QObject {
     QVERIFY(OpenDocument());
     QCOMPARE(int(App().document.Img(7140)), applied ? 2 : 4);
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), applied ? 2 : 4);
-    SyncMainView();
     QVERIFY(!App().doc.changed);
     QVERIFY(SaveDocument());
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), applied ? 2 : 4);
@@ -501,7 +591,6 @@ class TestDocument : public QObject {
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), 5);
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
     QCOMPARE(int(App().document.Img(7140)), 5);
-    SyncMainView();
     QVERIFY(!App().doc.changed);
     QCOMPARE(test::FileBytes(path).mid(3060, 8122),
              QByteArray(reinterpret_cast<const char*>(App().document.Image().data()), 8122));
@@ -521,7 +610,6 @@ class TestDocument : public QObject {
     QVERIFY(App().document.Img(6118 + 2) || App().document.Img(6118 + 3) ||
             App().document.Img(6118 + 4));  // repaired to the band's default frequency
     QVERIFY(App().workingCopy == App().document);
-    SyncMainView();
     QVERIFY(!App().doc.changed);
   }
 };

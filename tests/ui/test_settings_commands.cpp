@@ -1,6 +1,6 @@
 // The settings editors' menu commands on the program's document: OK commits only a real change,
-// Cancel nothing; Settings, PROX and Autodial take the main view's pending edits first while WX
-// Names and Icon Select do not; the Use...Defaults flags; Save Defaults writes "zq4.def".
+// Cancel nothing; every editor finds the main view's edits in the document already; the
+// Use...Defaults flags; Save Defaults writes "zq4.def".
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -69,12 +69,11 @@ bool& UseDefaultsFlag(int command) {
 
 void AddCommandRows() {
   QTest::addColumn<int>("command");
-  QTest::addColumn<bool>("syncs");
-  QTest::newRow("Settings") << 152 << true;
-  QTest::newRow("PROX") << 153 << true;
-  QTest::newRow("Autodial") << 144 << true;
-  QTest::newRow("WX Names") << 155 << false;
-  QTest::newRow("Icon Select") << 156 << false;
+  QTest::newRow("Settings") << 152;
+  QTest::newRow("PROX") << 153;
+  QTest::newRow("Autodial") << 144;
+  QTest::newRow("WX Names") << 155;
+  QTest::newRow("Icon Select") << 156;
 }
 
 QByteArray FileBytes(const std::string& path) {
@@ -100,7 +99,7 @@ class TestSettingsCommands : public QObject {
     QFile::remove(QString::fromStdString(st.defaultsPath));
     BuildDefaultsFromImage(st.document.Image(), st.defaults);
     window_ = std::make_unique<QWidget>();
-    CreateMainView(window_.get());
+    CreateMainView(window_.get(), st, st);
     RefreshMainView();
   }
   void cleanup() { window_.reset(); }
@@ -150,20 +149,26 @@ class TestSettingsCommands : public QObject {
     QVERIFY(!st.doc.changed);
   }
 
-  void mainViewEditsAreTakenFirstExceptByWxNamesAndIcons_data() { AddCommandRows(); }
-  void mainViewEditsAreTakenFirstExceptByWxNamesAndIcons() {
+  // The edit is in the document before the editor opens, and its Cancel does not take it back.
+  void mainViewEditsAreInTheDocumentBeforeEveryEditor_data() { AddCommandRows(); }
+  void mainViewEditsAreInTheDocumentBeforeEveryEditor() {
     QFETCH(int, command);
-    QFETCH(bool, syncs);
     ProgramState& st = App();
     auto* backlight = qobject_cast<QComboBox*>(FindControl(MainView(), 103));
     QVERIFY(backlight);
     std::uint8_t before = st.document.Img(7180);
     backlight->setCurrentIndex(before == 2 ? 3 : 2);
-    test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
+    const std::uint8_t edited = st.document.Img(7180);
+    QVERIFY(edited != before);
+    QVERIFY(st.doc.changed);
+    test::WhenModalShown([&](QWidget* d) {
+      QCOMPARE(st.workingCopy.Img(7180), edited);  // what the editor edits
+      test::Click(d, "cancelButton");
+    });
     RunCommand(command, window_.get());
     QVERIFY(test::ModalActionsDone());
-    QCOMPARE(st.document.Img(7180) != before, syncs);
-    QCOMPARE(st.doc.changed, syncs);
+    QCOMPARE(st.document.Img(7180), edited);
+    QVERIFY(st.doc.changed);
     QVERIFY(st.workingCopy == st.document);
   }
 

@@ -1,5 +1,6 @@
 #include "core/document/document_history.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/document/edited_document.h"
@@ -16,20 +17,24 @@ void Adopt(EditedDocument& state) {
 }  // namespace
 
 void StartDocumentHistory(EditedDocument& state) {
+  state.history.inPlace.reset();
   state.history.steps.Clear();
   state.history.saved = state.document;
 }
 
 void MarkDocumentSaved(EditedDocument& state) {
+  CloseInPlaceStep(state);
   state.history.saved = state.document;
 }
 
 void RecordDocumentStep(EditedDocument& state, std::string name, const RadioDataFile& before) {
+  CloseInPlaceStep(state);
   if (before != state.document)
     state.history.steps.Record(std::move(name), before);
 }
 
 bool UndoDocumentStep(EditedDocument& state) {
+  CloseInPlaceStep(state);
   if (!state.history.steps.Undo(state.document))
     return false;
   Adopt(state);
@@ -37,10 +42,33 @@ bool UndoDocumentStep(EditedDocument& state) {
 }
 
 bool RedoDocumentStep(EditedDocument& state) {
+  CloseInPlaceStep(state);
   if (!state.history.steps.Redo(state.document))
     return false;
   Adopt(state);
   return true;
+}
+
+bool EditInPlace(EditedDocument& state, std::string name,
+                 const std::function<void(RadioDataFile&)>& edit) {
+  const auto prior = std::make_unique<RadioDataFile>(state.document);
+  edit(state.document);
+  if (state.document == *prior)
+    return false;
+  std::optional<InPlaceStep>& open = state.history.inPlace;
+  if (!open)
+    open = InPlaceStep{std::move(name), *prior, state.doc.changed, false};
+  open->differs = state.document != open->before;
+  state.doc.changed = open->changedBefore || open->differs;
+  state.workingCopy = state.document;
+  return true;
+}
+
+void CloseInPlaceStep(EditedDocument& state) {
+  std::optional<InPlaceStep>& open = state.history.inPlace;
+  if (open && open->differs)
+    state.history.steps.Record(std::move(open->name), open->before);
+  open.reset();
 }
 
 }  // namespace zq4

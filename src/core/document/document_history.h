@@ -1,10 +1,13 @@
 // Undo and redo for the whole document. Every command that commits to the Document is one step,
-// named after the command ("Import", "Channel Table", "Settings", "main view edit"); New and Open
-// start an empty history; Save keeps it and remembers the saved record, so that undoing or
-// redoing back to it makes the document unchanged again. A step is a whole record (21 KiB); the
-// history keeps the last 100.
+// named after the command ("Import", "Channel Table", "Settings"); the edits made straight on the
+// Document between two commands (the main view's fields) are one step together ("main view
+// edit"). New and Open start an empty history; Save keeps it and remembers the saved record, so
+// that undoing or redoing back to it makes the document unchanged again. A step is a whole record
+// (21 KiB); the history keeps the last 100.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/document/edit_history.h"
@@ -14,9 +17,18 @@ namespace zq4 {
 
 struct EditedDocument;
 
+// The step the edits made in place since the last command are gathering.
+struct InPlaceStep {
+  std::string name;
+  RadioDataFile before;        // the Document as the first of them found it
+  bool changedBefore = false;  // Changed as it was then
+  bool differs = false;        // some byte differs from `before` now
+};
+
 struct DocumentHistory {
   EditHistory steps{100};
   RadioDataFile saved;  // the Document as last created, opened or saved
+  std::optional<InPlaceStep> inPlace;
 };
 
 // An empty history; the Document as it is now counts as saved.
@@ -30,5 +42,16 @@ void RecordDocumentStep(EditedDocument& state, std::string name, const RadioData
 // when there is no such step.
 bool UndoDocumentStep(EditedDocument& state);
 bool RedoDocumentStep(EditedDocument& state);
+
+// An edit made straight on the Document, outside any command (a main-view field as the user
+// changes it): `edit` changes the Document and the WorkingCopy follows. Such edits in a row are
+// one step named `name`; Changed is set while some byte differs from the Document as the first
+// of them found it (and stays as it was when none does, e.g. a field set back). True when this
+// edit changed a byte.
+bool EditInPlace(EditedDocument& state, std::string name,
+                 const std::function<void(RadioDataFile&)>& edit);
+// Ends the step of the edits made in place: it is recorded when a byte differs. Every command
+// begins with it (RunOnWorkingCopy), and so do the steps above.
+void CloseInPlaceStep(EditedDocument& state);
 
 }  // namespace zq4

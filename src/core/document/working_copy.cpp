@@ -5,8 +5,7 @@
 namespace zq4 {
 
 WorkingCopyResult RunOnWorkingCopy(EditedDocument& state, const WorkingCopyCommand& command) {
-  if (command.sync)
-    command.sync();
+  CloseInPlaceStep(state);
   if (command.prepare)
     command.prepare(state.document);
   if (command.markChangedFirst)

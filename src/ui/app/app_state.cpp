@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "core/document/document_history.h"
+
 namespace zq4 {
 namespace {
 
@@ -39,6 +41,8 @@ bool RunCommand(int id, QWidget* owner) {
   if (it == Registry().end() || !it->second)
     return false;
   CommandHandler handler = it->second;  // a handler may re-register commands while it runs
+  // The edits made in the main view before the command are one undo step of their own.
+  CloseInPlaceStep(App());
   handler(App(), owner, id);
   return true;
 }

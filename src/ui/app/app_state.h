@@ -12,9 +12,9 @@
 //   }
 //
 // The main window calls RunCommand with the menu item's id (the action's data) and the main
-// window as owner. The handler does the command's preparation itself (SyncMainView from
-// ui/view/main_view.h, QuerySave and NewDocument from ui/app/document_commands.h) and edits the
-// document through RunOnWorkingCopy (core/document/working_copy.h) on App(). zq4ui is linked as
+// window as owner. The handler does the command's preparation itself (QuerySave and NewDocument
+// from ui/app/document_commands.h) and edits the document through RunDocumentCommand
+// (ui/app/document_runner.h). The main view's edits are in the document already. zq4ui is linked as
 // object files, so a registration in any of its .cpp files is always part of the program.
 #pragma once
 

@@ -94,7 +94,7 @@ void NewDocument() {
   if (!st.settings.flags.useDontAskDefaults)
     DefaultsDialog(st.settings, DocumentOwner()).Run();
   if (st.settings.flags.useMainDefaultsNew)
-    ApplyMainDefaults();
+    ApplyMainDefaults(st.document, st.defaults);
   AdoptDocument(AdoptedFrom::New);
   StartDocumentHistory(st);
 }
@@ -104,13 +104,12 @@ void AdoptDocument(AdoptedFrom from) {
   // The flags do what the Defaults dialog says: one for new documents, one for opened files. A
   // file just written by Save As keeps exactly what it holds, so the view shows the file.
   if (from == AdoptedFrom::Open && st.settings.flags.useMainDefaultsOpen)
-    ApplyMainDefaults();
+    ApplyMainDefaults(st.document, st.defaults);
   st.workingCopy = st.document;
   ShowDocument();
 }
 
 bool QuerySave(QWidget* owner) {
-  SyncMainView();
   ProgramState& st = App();
   if (!st.doc.changed)
     return true;
@@ -170,7 +169,6 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
 
 bool SaveDocument() {
   ProgramState& st = App();
-  SyncMainView();
   if (st.doc.untitled)
     return SaveDocumentAs();
   RebuildChannelSummaries(st.document);
@@ -190,7 +188,6 @@ bool SaveDocument() {
 bool SaveDocumentAs() {
   ProgramState& st = App();
   QWidget* owner = DocumentOwner();
-  SyncMainView();
   RebuildChannelSummaries(st.document);
   PrepareRadioDataFile(st.document);
   st.workingCopy = st.document;

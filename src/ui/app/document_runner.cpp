@@ -7,11 +7,7 @@ namespace zq4 {
 
 WorkingCopyResult RunDocumentCommand(EditedDocument& document, const WorkingCopyCommand& command) {
   WorkingCopyResult result = RunOnWorkingCopy(document, command);
-  // Edits typed into the view and not yet taken (a command that does not take them first) stay
-  // on the screen.
-  if (!MainViewHasPendingChanges())
-    RefreshMainView();
-  UpdateMainWindowTitle();
+  ShowDocument();
   return result;
 }
 

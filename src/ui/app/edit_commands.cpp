@@ -12,7 +12,6 @@ namespace zq4 {
 namespace {
 
 void RunStep(ProgramState& st, bool undo) {
-  SyncMainView();
   if (!(undo ? UndoDocumentStep(st) : RedoDocumentStep(st))) {
     Beep();
     return;

@@ -36,7 +36,7 @@ MainWindow::MainWindow() {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral("[*]"));
   BuildMenu();
-  setCentralWidget(CreateMainView(this));
+  setCentralWidget(CreateMainView(this, App(), App()));
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // exactly the view's size
 }
 
@@ -161,7 +161,7 @@ void UpdateMainWindowTitle() {
 
 void UpdateModifiedMarker() {
   if (MainWindow* w = TheMainWindow())
-    w->setWindowModified(App().doc.changed || MainViewHasPendingChanges());
+    w->setWindowModified(App().doc.changed);
 }
 
 }  // namespace zq4

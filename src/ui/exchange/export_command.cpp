@@ -9,7 +9,6 @@
 #include "ui/app/app_state.h"
 #include "ui/app/document_runner.h"
 #include "ui/app/message_seam.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
@@ -37,7 +36,6 @@ namespace {
 
 void RunExport(ProgramState& state, QWidget* owner, int) {
   WorkingCopyCommand command;
-  command.sync = [] { SyncMainView(); };
   // The summary table is rebuilt on the document, which therefore counts as changed.
   command.prepare = [](RadioDataFile& document) { RebuildChannelSummaries(document); };
   command.run = [&](RadioDataFile& workingCopy) { return ExportCsv(owner, state, workingCopy); };

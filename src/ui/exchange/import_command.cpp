@@ -12,7 +12,6 @@
 #include "ui/exchange/import_dialog.h"
 #include "ui/exchange/import_list_dialog.h"
 #include "ui/exchange/select_list_dialog.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
@@ -55,7 +54,6 @@ bool ImportInto(QWidget* owner, ProgramState& state, RadioDataFile& workingCopy)
 
 void RunImport(ProgramState& state, QWidget* owner, int) {
   WorkingCopyCommand command;
-  command.sync = [] { SyncMainView(); };
   command.run = [&](RadioDataFile& workingCopy) { return ImportInto(owner, state, workingCopy); };
   command.mode = CommitMode::Always;
   RunDocumentCommand(state, command);

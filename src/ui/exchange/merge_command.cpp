@@ -8,14 +8,12 @@
 #include "ui/app/document_runner.h"
 #include "ui/app/message_seam.h"
 #include "ui/exchange/merge_dialog.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
 namespace {
 
 void RunMerge(ProgramState& state, QWidget* owner, int) {
-  SyncMainView();
   FileDialogRequest request;
   request.title = QObject::tr("Radio File for Merge");
   request.filters = {{QObject::tr("Radio Files (*.rdf)"), "*.rdf"},

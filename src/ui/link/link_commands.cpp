@@ -11,7 +11,6 @@
 #include "ui/link/link_port.h"
 #include "ui/link/receive_dialog.h"
 #include "ui/link/send_dialog.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
@@ -38,7 +37,6 @@ void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
 }
 
 void SendCommand(ProgramState& state, QWidget* owner) {
-  SyncMainView();
   RunDocumentCommand(state, link::SendCommand([&](RadioDataFile& wc) {
                        return EnsurePortOpen(state, owner) && SendImage(owner, state, wc);
                      }));

@@ -14,15 +14,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 #include <memory>
 #include <vector>
 
 #include "core/document/data_file_text.h"
 #include "core/document/defaults.h"
+#include "core/document/defaults_state.h"
 #include "core/document/document_history.h"
+#include "core/document/edited_document.h"
 #include "core/editors/main_view_tables.h"
-#include "ui/app/app_state.h"
 #include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_seam.h"
@@ -41,19 +43,27 @@ QPointer<MainViewWidget>& ViewSlot() {
   return view;
 }
 
+// The name of the undo step of the edits made in the view between two commands.
+constexpr const char* kViewEditStep = "main view edit";
+
 class MainViewWidget : public QWidget {
  public:
-  explicit MainViewWidget(QWidget* parent) : QWidget(parent) {
+  MainViewWidget(QWidget* parent, EditedDocument& document, DefaultsState& defaults)
+      : QWidget(parent), document_(document), defaults_(defaults) {
     setObjectName("mainView");
     Build();
   }
 
-  // Field values to and from the controls.
-  FieldValue Read(const FieldRow& row) const { return ReadFieldWidgets(row, Widgets(row)); }
-  void Show(const FieldRow& row, const FieldValue& v) { ShowFieldWidgets(row, Widgets(row), v); }
-
-  QString Description() const { return description_->text(); }
-  void SetDescription(const QString& text) { description_->setText(text); }
+  // The Document's values into the controls; then what they could not show as stored is taken
+  // as they show it.
+  void Refresh() {
+    refreshing_ = true;
+    for (const FieldRow& row : MainViewTables().fields)
+      ShowFieldWidgets(row, Widgets(row), ShowField(row, document_.document.Image()));
+    description_->setText(RadioToQString(DescriptionText(document_.document)));
+    refreshing_ = false;
+    EditInPlace(document_, kViewEditStep, [this](RadioDataFile& file) { StoreAll(file); });
+  }
 
   void EnableDefaultsButtons(bool on) {
     // A button that is disabled while it has the focus would hand the focus to the next field
@@ -82,7 +92,7 @@ class MainViewWidget : public QWidget {
       default:
         break;
     }
-    if (touched && IsMainViewField(ControlId(qobject_cast<QWidget*>(watched))))
+    if (touched && fieldWidgets_.contains(watched))
       EnableDefaultsButtons(true);
     return QWidget::eventFilter(watched, event);
   }
@@ -100,6 +110,30 @@ class MainViewWidget : public QWidget {
       b->setFocus(Qt::TabFocusReason);
       return;
     }
+  }
+
+  // A field the user changed goes into the Document at once; one that only shows the Document
+  // does not.
+  void Take(const FieldRow& row) {
+    if (refreshing_)
+      return;
+    EditInPlace(document_, kViewEditStep, [&](RadioDataFile& file) {
+      StoreField(row, ReadFieldWidgets(row, Widgets(row)), file.Image());
+    });
+    UpdateModifiedMarker();
+  }
+  void TakeDescription() {
+    if (refreshing_)
+      return;
+    EditInPlace(document_, kViewEditStep, [this](RadioDataFile& file) {
+      SetFieldText(file, kDescriptionField, QStringToRadio(description_->text()));
+    });
+    UpdateModifiedMarker();
+  }
+  void StoreAll(RadioDataFile& file) const {
+    for (const FieldRow& row : MainViewTables().fields)
+      StoreField(row, ReadFieldWidgets(row, Widgets(row)), file.Image());
+    SetFieldText(file, kDescriptionField, QStringToRadio(description_->text()));
   }
 
   // The row's controls (a radio group's buttons in order), or none while any is missing.
@@ -121,31 +155,34 @@ class MainViewWidget : public QWidget {
   QWidget* Register(QWidget* w, int id) {
     SetControlId(w, id);
     controls_.insert(id, w);
+    fieldWidgets_.insert(w);
     w->installEventFilter(this);
     return w;
   }
 
   QComboBox* List(int id) {
+    const FieldRow& row = *FindField(MainViewTables(), id);
     auto* c = new QComboBox;
-    for (const std::string& e : FindField(MainViewTables(), id)->entries)
-      c->addItem(RadioToQString(e));
+    for (const std::string& e : row.entries) c->addItem(RadioToQString(e));
     Register(c, id);
     connect(c, &QComboBox::activated, this, [this] { EnableDefaultsButtons(true); });
-    connect(c, &QComboBox::currentIndexChanged, this, [] { UpdateModifiedMarker(); });
+    connect(c, &QComboBox::currentIndexChanged, this, [this, &row] { Take(row); });
     return c;
   }
 
   QCheckBox* Check(int id, const QString& text, const QString& tip) {
+    const FieldRow& row = *FindField(MainViewTables(), id);
     auto* b = new QCheckBox(text);
     b->setToolTip(tip);
     Register(b, id);
     connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
-    connect(b, &QAbstractButton::toggled, this, [] { UpdateModifiedMarker(); });
+    connect(b, &QAbstractButton::toggled, this, [this, &row] { Take(row); });
     return b;
   }
 
   // A radio group: buttons first..first+n-1 in a row under a label.
   QWidget* Radios(int first, const QStringList& texts) {
+    const FieldRow& row = *FindField(MainViewTables(), first);
     auto* box = new QWidget;
     auto* lay = new QHBoxLayout(box);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +193,11 @@ class MainViewWidget : public QWidget {
       group->addButton(b, i);
       lay->addWidget(b);
       connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
-      connect(b, &QAbstractButton::toggled, this, [] { UpdateModifiedMarker(); });
+      // The button that goes off on the way does not count; the one that comes on does.
+      connect(b, &QAbstractButton::toggled, this, [this, &row](bool on) {
+        if (on)
+          Take(row);
+      });
     }
     lay->addStretch();
     groups_.insert(first, group);
@@ -249,7 +290,7 @@ class MainViewWidget : public QWidget {
     description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
     Register(description_, kDescription);
     connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });
-    connect(description_, &QLineEdit::textChanged, this, [] { UpdateModifiedMarker(); });
+    connect(description_, &QLineEdit::textChanged, this, [this] { TakeDescription(); });
     auto* descLabel = new QLabel(tr("&Description:"));
     descLabel->setBuddy(description_);
 
@@ -261,19 +302,20 @@ class MainViewWidget : public QWidget {
     SetControlId(saveDefaults_, kSaveDefaults);
     for (QPushButton* b : {useDefaults_, saveDefaults_}) b->setAutoDefault(false);
     connect(useDefaults_, &QPushButton::clicked, this, [this] {
-      // What was typed but not yet taken (the description) goes into the document first, so
-      // only the defaulted fields change.
-      SyncMainView();
-      const auto before = std::make_unique<RadioDataFile>(App().document);
-      ApplyMainDefaults();
-      RecordDocumentStep(App(), "Use Defaults", *before);
+      // The edits before are a step of their own; the defaults are one step and a change when
+      // they change a byte. Only the defaulted fields change: a typed description stays.
+      CloseInPlaceStep(document_);
+      EditInPlace(document_, "Use Defaults", [this](RadioDataFile& file) {
+        ApplyDefaultsRows(MainViewTables().defaults, defaults_.defaults, file.Image());
+      });
+      Refresh();
+      CloseInPlaceStep(document_);
+      UpdateModifiedMarker();
       EnableDefaultsButtons(false);
     });
     connect(saveDefaults_, &QPushButton::clicked, this, [this] {
-      SyncMainView();
-      ProgramState& st = App();
-      SaveDefaultsRows(MainViewTables().defaults, st.document.Image(), st.defaults);
-      Outcome written = SaveDefaultsFile(st.defaultsPath, st.defaults);
+      SaveDefaultsRows(MainViewTables().defaults, document_.document.Image(), defaults_.defaults);
+      Outcome written = SaveDefaultsFile(defaults_.defaultsPath, defaults_.defaults);
       ShowMessages(this, written.messages);
       if (written.ok)  // a failure leaves the buttons for another try
         EnableDefaultsButtons(false);
@@ -298,6 +340,10 @@ class MainViewWidget : public QWidget {
     top->addLayout(bottom);
   }
 
+  EditedDocument& document_;
+  DefaultsState& defaults_;
+  bool refreshing_ = false;  // the controls are being set from the Document
+  QSet<QObject*> fieldWidgets_;
   QHash<int, QWidget*> controls_;
   QHash<int, QButtonGroup*> groups_;
   QLineEdit* description_ = nullptr;
@@ -307,9 +353,9 @@ class MainViewWidget : public QWidget {
 
 }  // namespace
 
-QWidget* CreateMainView(QWidget* mainWindow) {
+QWidget* CreateMainView(QWidget* mainWindow, EditedDocument& document, DefaultsState& defaults) {
   delete ViewSlot().data();
-  ViewSlot() = new MainViewWidget(mainWindow);
+  ViewSlot() = new MainViewWidget(mainWindow, document, defaults);
   return ViewSlot();
 }
 
@@ -317,49 +363,13 @@ QWidget* MainView() {
   return ViewSlot();
 }
 
-namespace {
-void StoreView(const MainViewWidget& view, RadioDataFile& file) {
-  for (const FieldRow& row : MainViewTables().fields) StoreField(row, view.Read(row), file.Image());
-  SetFieldText(file, kDescriptionField, QStringToRadio(view.Description()));
-}
-}  // namespace
-
-void SyncMainView() {
-  ProgramState& st = App();
-  if (MainViewWidget* view = ViewSlot()) {
-    // The view's own edits are one undo step of their own.
-    const auto before = std::make_unique<RadioDataFile>(st.document);
-    StoreView(*view, st.document);
-    RecordDocumentStep(st, "main view edit", *before);
-  }
-  if (st.document != st.workingCopy)
-    st.doc.changed = true;
-  UpdateModifiedMarker();
-}
-
-bool MainViewHasPendingChanges() {
-  const ProgramState& st = App();
-  MainViewWidget* view = ViewSlot();
-  if (!view)
-    return false;
-  auto file = std::make_unique<RadioDataFile>(st.document);
-  StoreView(*view, *file);
-  return *file != st.workingCopy;
-}
-
 void RefreshMainView() {
-  MainViewWidget* view = ViewSlot();
-  if (!view)
-    return;
-  const ProgramState& st = App();
-  for (const FieldRow& row : MainViewTables().fields)
-    view->Show(row, ShowField(row, st.document.Image()));
-  view->SetDescription(RadioToQString(DescriptionText(st.document)));
+  if (MainViewWidget* view = ViewSlot())
+    view->Refresh();
 }
 
-void ApplyMainDefaults() {
-  ProgramState& st = App();
-  ApplyDefaultsRows(MainViewTables().defaults, st.defaults, st.document.Image());
+void ApplyMainDefaults(RadioDataFile& document, const DefaultsBuffer& defaults) {
+  ApplyDefaultsRows(MainViewTables().defaults, defaults, document.Image());
   RefreshMainView();
   UpdateModifiedMarker();
 }

@@ -62,7 +62,6 @@ class TestMainViewKeys : public QObject {
     // Typing now changes no field ("8" would pick "8 hours" in Auto power off).
     test::Type(app.window(), "8");
     QCOMPARE(Control<QComboBox>(kAutoPowerOff)->currentIndex(), int(before.Img(7180)));
-    SyncMainView();
     QVERIFY(App().document == before);
     QVERIFY(!App().doc.changed);
 

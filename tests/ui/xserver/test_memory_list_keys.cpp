@@ -18,7 +18,6 @@
 #include "ui/app/document_commands.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
-#include "ui/view/main_view.h"
 #include "xserver/real_input.h"
 
 using namespace zq4;
@@ -137,7 +136,6 @@ class TestMemoryListKeys : public QObject {
     QCOMPARE(edited, kChannelCount);
     QVERIFY2(test::Messages().empty(), "no question on Escape");
     QVERIFY(App().document == opened);
-    SyncMainView();
     QVERIFY(!App().doc.changed);
   }
 

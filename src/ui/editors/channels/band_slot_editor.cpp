@@ -4,7 +4,6 @@
 #include "core/model/channel_slots.h"
 #include "ui/app/document_runner.h"
 #include "ui/editors/channels/channel_editor_dialog.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
@@ -12,7 +11,6 @@ void EditBandSlot(EditedDocument& state, DefaultsState& defaults, QWidget* windo
   if (!IsBandSlot(n))
     return;
   WorkingCopyCommand command;
-  command.sync = [] { SyncMainView(); };
   command.run = [&](RadioDataFile&) {
     return ChannelEditorDialog(window, state, defaults, n, nullptr).Run() >= 0;
   };

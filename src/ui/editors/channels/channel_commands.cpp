@@ -7,7 +7,6 @@
 #include "ui/editors/channels/channel_table_dialog.h"
 #include "ui/editors/channels/groups_dialog.h"
 #include "ui/editors/channels/memory_list_dialog.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
@@ -31,7 +30,6 @@ const CommandRegistration kBandItems{CommandRange{Command::FirstBandItem, Comman
 
 void EditMemoryList(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
-  command.sync = [] { SyncMainView(); };
   command.run = [owner, &state](RadioDataFile&) {
     return MemoryListDialog(owner, state, state).Run();
   };
@@ -42,7 +40,6 @@ void EditMemoryList(ProgramState& state, QWidget* owner) {
 
 void EditChannelTable(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
-  command.sync = [] { SyncMainView(); };
   command.run = [owner, &state](RadioDataFile&) {
     return RunChannelTable(owner, state, state, state.settings) == 0;
   };
@@ -53,7 +50,6 @@ void EditChannelTable(ProgramState& state, QWidget* owner) {
 
 void EditMemoryGroups(ProgramState& state, QWidget* owner) {
   WorkingCopyCommand command;
-  command.sync = [] { SyncMainView(); };
   command.run = [owner, &state](RadioDataFile&) { return GroupsDialog(owner, state).Run(); };
   command.mode = CommitMode::IfChanged;
   RunDocumentCommand(state, command);

@@ -10,22 +10,17 @@
 #include "ui/editors/settings/prox_dialog.h"
 #include "ui/editors/settings/setting_dialog.h"
 #include "ui/editors/settings/wx_names_dialog.h"
-#include "ui/view/main_view.h"
 
 namespace zq4 {
 
 namespace {
 
-enum class Sync { MainViewFirst, No };
-
 template <class Dialog>
-void RunEditor(ProgramState& state, QWidget* owner, Sync sync, bool useDefaults) {
+void RunEditor(ProgramState& state, QWidget* owner, bool useDefaults) {
   EditorSession session{state, useDefaults,
                         [&state] { return SaveDefaultsFile(state.defaultsPath, state.defaults); },
                         [](QWidget* owner, int context) { OpenHelpContext(owner, context); }};
   WorkingCopyCommand command;
-  if (sync == Sync::MainViewFirst)
-    command.sync = [] { SyncMainView(); };
   command.run = [&](RadioDataFile&) { return Dialog(owner, session).Run() == 0; };
   command.mode = CommitMode::IfChanged;
   RunDocumentCommand(state, command);
@@ -45,21 +40,19 @@ const CommandRegistration kIcons{
 }  // namespace
 
 void EditSettings(ProgramState& state, QWidget* owner) {
-  RunEditor<SettingDialog>(state, owner, Sync::MainViewFirst,
-                           state.settings.flags.useSettingDefaults);
+  RunEditor<SettingDialog>(state, owner, state.settings.flags.useSettingDefaults);
 }
 void EditProx(ProgramState& state, QWidget* owner) {
-  RunEditor<ProxDialog>(state, owner, Sync::MainViewFirst, state.settings.flags.useProxDefaults);
+  RunEditor<ProxDialog>(state, owner, state.settings.flags.useProxDefaults);
 }
 void EditAutodial(ProgramState& state, QWidget* owner) {
-  RunEditor<AutodialDialog>(state, owner, Sync::MainViewFirst,
-                            state.settings.flags.useDialDefaults);
+  RunEditor<AutodialDialog>(state, owner, state.settings.flags.useDialDefaults);
 }
 void EditWxNames(ProgramState& state, QWidget* owner) {
-  RunEditor<WxNamesDialog>(state, owner, Sync::No, state.settings.flags.useWxNamesDefaults);
+  RunEditor<WxNamesDialog>(state, owner, state.settings.flags.useWxNamesDefaults);
 }
 void EditIcons(ProgramState& state, QWidget* owner) {
-  RunEditor<IconSelectDialog>(state, owner, Sync::No, state.settings.flags.useIconDefaults);
+  RunEditor<IconSelectDialog>(state, owner, state.settings.flags.useIconDefaults);
 }
 
 }  // namespace zq4
