@@ -11,7 +11,8 @@ class QWidget;
 
 namespace zq4 {
 
-// `widgets` holds the row's controls: one widget, or the radio buttons control .. control + n - 1.
+// `widgets` holds the row's controls: one widget, or a radio group's buttons in order (the first
+// stands for 0).
 void ShowFieldWidgets(const FieldRow& row, std::span<QWidget* const> widgets,
                       const FieldValue& value);
 FieldValue ReadFieldWidgets(const FieldRow& row, std::span<QWidget* const> widgets);

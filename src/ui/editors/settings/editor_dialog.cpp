@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
