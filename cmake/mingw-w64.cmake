@@ -12,8 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The programs run without the MinGW runtime DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-# Run the built programs (test discovery, ctest) under wine when it is installed.
+# Run the built programs (test discovery, ctest) under wine when it is installed, through
+# wine-run.sh, which keeps wine's start-up from failing now and then.
 find_program(ZQ4M_WINE NAMES wine64 wine)
 if(ZQ4M_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ZQ4M_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${ZQ4M_WINE})
 endif()
