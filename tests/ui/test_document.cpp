@@ -74,7 +74,7 @@ class TestDocument : public QObject {
     QCOMPARE(App().doc.path, app.Path("NONAME.RDF").toStdString());
     // Save of an untitled document is Save As.
     test::ScriptFiles({QString()});
-    QVERIFY(!SaveDocument());
+    QVERIFY(!SaveDocument(App()));
     QCOMPARE(test::FileDialogs().size(), size_t(1));
     QCOMPARE(test::FileDialogs()[0].kind, seam::FileDialogKind::Save);
     QCOMPARE(test::FileDialogs()[0].request.title, QString("Save Radio File"));
@@ -154,7 +154,7 @@ class TestDocument : public QObject {
     const QString path = app.Path("radios/A.RDF");
     test::WriteDataFile(path, &SetLockMode);
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     const auto& request = test::FileDialogs().at(0).request;
     QCOMPARE(request.title, QString("Open Radio File"));
     QCOMPARE(request.folder, app.dir());
@@ -171,9 +171,9 @@ class TestDocument : public QObject {
              app.Path("radios").toStdString());
     QVERIFY(test::Messages().empty());
     // The Save As dialog offers the opened name, still after a New.
-    NewDocument();
+    NewDocument(App());
     test::ScriptFiles({QString()});
-    SaveDocumentAs();
+    SaveDocumentAs(App());
     QCOMPARE(test::FileDialogs().back().request.fileName, QString("A.RDF"));
     QCOMPARE(test::FileDialogs().back().request.folder, app.Path("radios"));
   }
@@ -200,7 +200,7 @@ class TestDocument : public QObject {
     Snapshot before = Snapshot::Take();
     test::ScriptAnswers({Answer::No});
     test::ScriptFiles({path});
-    QVERIFY(!OpenDocument());
+    QVERIFY(!OpenDocument(App()));
     QCOMPARE(test::Messages().size(), size_t(2));
     QCOMPARE(test::Messages()[1], StopMessage(message.arg(path).toStdString()));
     before.Verify();
@@ -211,7 +211,7 @@ class TestDocument : public QObject {
     AppFixture app;
     Description()->setText("x");
     test::ScriptAnswers({Answer::Cancel});
-    QVERIFY(!OpenDocument());
+    QVERIFY(!OpenDocument(App()));
     QVERIFY(test::FileDialogs().empty());
     QCOMPARE(Description()->text(), QString("x"));
   }
@@ -252,10 +252,10 @@ class TestDocument : public QObject {
     const QString path = app.Path("A.rdf");
     test::WriteDataFile(path);
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     Description()->setText("Field day");
     Control<QComboBox>(kLockMode)->setCurrentIndex(6);
-    QVERIFY(SaveDocument());
+    QVERIFY(SaveDocument(App()));
     QByteArray bytes = test::FileBytes(path);
     QCOMPARE(bytes.at(3060 + 7140), char(6));
     QCOMPARE(bytes.mid(100, 10), QByteArray("Field day\0", 10));
@@ -270,11 +270,11 @@ class TestDocument : public QObject {
     const QString path = app.Path("A.rdf");
     test::WriteDataFile(path);
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     Description()->setText("changed");
     QFile::remove(path);
     QVERIFY(QDir(app.dir()).mkdir("A.rdf"));  // a folder where the file was: cannot be written
-    QVERIFY(!SaveDocument());
+    QVERIFY(!SaveDocument(App()));
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0].caption, std::string(kProgramTitle));
     QCOMPARE(test::Messages()[0].icon, Icon::Stop);
@@ -283,7 +283,7 @@ class TestDocument : public QObject {
     QCOMPARE(App().doc.name, std::string("A.rdf"));
     // Save As to a missing folder fails the same way.
     test::ScriptFiles({app.Path("no/such/folder/B.rdf")});
-    QVERIFY(!SaveDocumentAs());
+    QVERIFY(!SaveDocumentAs(App()));
     QCOMPARE(test::Messages().back(),
              StopMessage("Cannot create file:\n" + app.Path("no/such/folder/B.rdf").toStdString()));
     QCOMPARE(App().doc.name, std::string("A.rdf"));
@@ -294,7 +294,7 @@ class TestDocument : public QObject {
     AppFixture app;
     QDir(app.dir()).mkdir("out");
     test::ScriptFiles({app.Path("out/net")});
-    QVERIFY(SaveDocumentAs());
+    QVERIFY(SaveDocumentAs(App()));
     QCOMPARE(App().doc.name, std::string("net.rdf"));
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - net.rdf"));
     QCOMPARE(test::FileBytes(app.Path("out/net.rdf")).size(), 21282);
@@ -306,7 +306,7 @@ class TestDocument : public QObject {
   void everyFieldIsWiredToItsPlace() {
     AppFixture app;
     for (const FieldRow& row : MainViewTables().fields) {
-      NewDocument();
+      NewDocument(App());
       const RadioDataFile before = App().document;
       FieldValue shown = ShowField(row, before.Image());
       const int count = row.kind == FieldKind::CheckBit ? 2 : row.count;
@@ -406,7 +406,7 @@ class TestDocument : public QObject {
     const QString path = app.Path("A.rdf");
     test::WriteDataFile(path, &SetLockMode);
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     const RadioDataFile opened = App().document;
     Control<QComboBox>(kLockMode)->setCurrentIndex(1);
     QCOMPARE(int(App().document.Img(7140)), 1);
@@ -431,12 +431,12 @@ class TestDocument : public QObject {
     const QString path = app.Path("damaged.rdf");
     test::WriteDataFile(path, [](RadioDataFile& f) { f.Img(7180) = 7; });
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     QCOMPARE(Control<QComboBox>(kAutoPowerOff)->currentIndex(), 0);
     QCOMPARE(int(App().document.Img(7180)), 0);
     QVERIFY(App().doc.changed);
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - damaged.rdf*"));
-    QVERIFY(SaveDocument());
+    QVERIFY(SaveDocument(App()));
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7180)), 0);
     QVERIFY(!App().doc.changed);
   }
@@ -456,7 +456,7 @@ class TestDocument : public QObject {
     QCOMPARE(test::ShownTitle(app.window()), plain + "*");
     const QString path = app.Path("T.rdf");
     test::ScriptFiles({path});
-    QVERIFY(SaveDocumentAs());
+    QVERIFY(SaveDocumentAs(App()));
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf"));
     // A change committed by an editor (here: the document changed behind the view).
     WorkingCopyCommand flip;
@@ -466,7 +466,7 @@ class TestDocument : public QObject {
     };
     RunDocumentCommand(App(), flip);
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf*"));
-    QVERIFY(SaveDocument());
+    QVERIFY(SaveDocument(App()));
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - T.rdf"));
   }
 
@@ -559,11 +559,11 @@ class TestDocument : public QObject {
     const QString path = app.Path("A.rdf");
     test::WriteDataFile(path, &SetLockMode);
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     QCOMPARE(int(App().document.Img(7140)), applied ? 2 : 4);
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), applied ? 2 : 4);
     QVERIFY(!App().doc.changed);
-    QVERIFY(SaveDocument());
+    QVERIFY(SaveDocument(App()));
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), applied ? 2 : 4);
   }
 
@@ -587,7 +587,7 @@ class TestDocument : public QObject {
     Control<QComboBox>(kLockMode)->setCurrentIndex(5);  // the user picks "Dial+PTT"
     const QString path = app.Path("B.rdf");
     test::ScriptFiles({path});
-    QVERIFY(SaveDocumentAs());
+    QVERIFY(SaveDocumentAs(App()));
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), 5);
     QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
     QCOMPARE(int(App().document.Img(7140)), 5);
@@ -604,7 +604,7 @@ class TestDocument : public QObject {
       for (int i = 2; i < 5; ++i) f.Img(6118 + i) = 0;  // VFO A MW receive 0: outside MW
     });
     test::ScriptFiles({path});
-    QVERIFY(OpenDocument());
+    QVERIFY(OpenDocument(App()));
     const QByteArray stored = test::FileBytes(path).mid(3060 + 6118 + 2, 3);
     QCOMPARE(stored, QByteArray(3, '\0'));
     QVERIFY(App().document.Img(6118 + 2) || App().document.Img(6118 + 3) ||

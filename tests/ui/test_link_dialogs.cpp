@@ -315,7 +315,7 @@ class TestLinkDialogs : public QObject {
     rig.cable->SetOpenResult(kDevice2, link::OpenStatus{link::OpenStatus::InUse, 16});
     App().settings.com = 2;
     App().settings.comDevice = kDevice2;
-    OpenPortAtStart(nullptr);
+    OpenPortAtStart(App(), nullptr);
     QVERIFY(!App().port.IsOpen());
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0], (Message{std::string(kPort2) + ": Is already open.",
@@ -325,7 +325,7 @@ class TestLinkDialogs : public QObject {
     App().settings.com = 1;  // the number is the device
 #endif
     App().settings.comDevice = kDevice1;
-    OpenPortAtStart(nullptr);
+    OpenPortAtStart(App(), nullptr);
     QVERIFY(App().port.IsOpen());
     QCOMPARE(rig.cable->OpenedDevice(), std::string(kDevice1));
     QVERIFY(test::Messages().empty());
@@ -334,7 +334,7 @@ class TestLinkDialogs : public QObject {
     // Windows the number alone names the port.
     App().port.Close();
     App().settings.comDevice.clear();
-    OpenPortAtStart(nullptr);
+    OpenPortAtStart(App(), nullptr);
     QVERIFY(!App().port.IsOpen());
     QVERIFY(test::Messages().empty());
 #endif

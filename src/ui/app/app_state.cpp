@@ -37,13 +37,17 @@ void RegisterCommand(CommandRange ids, CommandHandler handler) {
 }
 
 bool RunCommand(int id, QWidget* owner) {
+  return RunCommand(id, App(), owner);
+}
+
+bool RunCommand(int id, ProgramState& state, QWidget* owner) {
   auto it = Registry().find(id);
   if (it == Registry().end() || !it->second)
     return false;
   CommandHandler handler = it->second;  // a handler may re-register commands while it runs
   // The edits made in the main view before the command are one undo step of their own.
-  CloseInPlaceStep(App());
-  handler(App(), owner, id);
+  CloseInPlaceStep(state);
+  handler(state, owner, id);
   return true;
 }
 

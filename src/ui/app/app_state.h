@@ -47,8 +47,9 @@ struct CommandRange {
 // the same id replaces the earlier one.
 void RegisterCommand(int id, CommandHandler handler);
 void RegisterCommand(CommandRange ids, CommandHandler handler);
-// Runs the command on the program's state; false when no handler is registered for the id (the
-// command does nothing).
+// Runs the command on `state`; false when no handler is registered for the id (the command does
+// nothing). The short form, for tests, runs it on App().
+bool RunCommand(int id, ProgramState& state, QWidget* owner);
 bool RunCommand(int id, QWidget* owner);
 bool HasCommand(int id);
 

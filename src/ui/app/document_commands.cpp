@@ -28,16 +28,14 @@ QString Q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-void FollowFolder(const std::string& path) {
-  ProgramState& st = App();
+void FollowFolder(ProgramState& st, const std::string& path) {
   if (FollowDataFolder(st.doc, path))
     ShowMessages(DocumentOwner(), WriteDataDirSetting(st.settings, st.doc.dataDir).messages);
 }
 
 // Reads `path` into the WorkingCopy; on success it becomes the Document. On failure the
 // WorkingCopy is set back, so nothing of the failed read remains.
-bool LoadIntoDocument(const std::string& path) {
-  ProgramState& st = App();
+bool LoadIntoDocument(EditedDocument& st, const std::string& path) {
   Outcome read = ReadRadioDataFile(st.workingCopy, path);
   ShowMessages(DocumentOwner(), read.messages);
   if (!read.ok) {
@@ -50,25 +48,24 @@ bool LoadIntoDocument(const std::string& path) {
 
 // The band repair of a freshly opened file (the repair itself does nothing for a radio whose
 // version code is 0). The repaired file counts as opened, not as changed.
-void NormalizeOpened() {
-  ProgramState& st = App();
+void NormalizeOpened(ProgramState& st) {
   NormalizeBandChannels(st.document, st.nineKhzMode);
   st.workingCopy = st.document;
   ShowDocument();
 }
 
-void RunNew(ProgramState&, QWidget* owner, int) {
-  if (QuerySave(owner))
-    NewDocument();
+void RunNew(ProgramState& state, QWidget* owner, int) {
+  if (QuerySave(state, owner))
+    NewDocument(state);
 }
-void RunOpen(ProgramState&, QWidget*, int) {
-  OpenDocument();
+void RunOpen(ProgramState& state, QWidget*, int) {
+  OpenDocument(state);
 }
-void RunSave(ProgramState&, QWidget*, int) {
-  SaveDocument();
+void RunSave(ProgramState& state, QWidget*, int) {
+  SaveDocument(state);
 }
-void RunSaveAs(ProgramState&, QWidget*, int) {
-  SaveDocumentAs();
+void RunSaveAs(ProgramState& state, QWidget*, int) {
+  SaveDocumentAs(state);
 }
 void RunExit(ProgramState&, QWidget* owner, int) {
   if (owner)
@@ -87,20 +84,18 @@ QWidget* DocumentOwner() {
   return TheMainWindow();
 }
 
-void NewDocument() {
-  ProgramState& st = App();
+void NewDocument(ProgramState& st) {
   InitNewDocument(st.document);
   ResetDocumentState(st.doc);
   if (!st.settings.flags.useDontAskDefaults)
     DefaultsDialog(st.settings, DocumentOwner()).Run();
   if (st.settings.flags.useMainDefaultsNew)
     ApplyMainDefaults(st.document, st.defaults);
-  AdoptDocument(AdoptedFrom::New);
+  AdoptDocument(st, AdoptedFrom::New);
   StartDocumentHistory(st);
 }
 
-void AdoptDocument(AdoptedFrom from) {
-  ProgramState& st = App();
+void AdoptDocument(ProgramState& st, AdoptedFrom from) {
   // The flags do what the Defaults dialog says: one for new documents, one for opened files. A
   // file just written by Save As keeps exactly what it holds, so the view shows the file.
   if (from == AdoptedFrom::Open && st.settings.flags.useMainDefaultsOpen)
@@ -109,13 +104,12 @@ void AdoptDocument(AdoptedFrom from) {
   ShowDocument();
 }
 
-bool QuerySave(QWidget* owner) {
-  ProgramState& st = App();
+bool QuerySave(ProgramState& st, QWidget* owner) {
   if (!st.doc.changed)
     return true;
   switch (ShowMessage(owner, QuerySaveMessage(st.doc))) {
     case Answer::Yes:
-      return SaveDocument();
+      return SaveDocument(st);
     case Answer::No:
       return true;
     default:
@@ -123,11 +117,10 @@ bool QuerySave(QWidget* owner) {
   }
 }
 
-bool OpenDocument() {
+bool OpenDocument(ProgramState& st) {
   QWidget* owner = DocumentOwner();
-  if (!QuerySave(owner))
+  if (!QuerySave(st, owner))
     return false;
-  ProgramState& st = App();
   auto chosen = GetOpenFile(owner, {QStringLiteral("Open Radio File"),
                                     RadioFileFilters(),
                                     Q(st.doc.dataDir),
@@ -138,17 +131,17 @@ bool OpenDocument() {
     return false;
   st.doc.lastFileTitle = chosen->fileTitle.toStdString();
   const std::string path = chosen->path.toStdString();
-  if (!LoadIntoDocument(path))
+  if (!LoadIntoDocument(st, path))
     return false;
   st.doc.SavedAs(path);
-  AdoptDocument(AdoptedFrom::Open);
-  FollowFolder(path);
-  NormalizeOpened();
+  AdoptDocument(st, AdoptedFrom::Open);
+  FollowFolder(st, path);
+  NormalizeOpened(st);
   StartDocumentHistory(st);
   return true;
 }
 
-bool OpenFromCommandLine(const std::vector<std::string>& args) {
+bool OpenFromCommandLine(ProgramState& st, const std::vector<std::string>& args) {
   auto file = CommandLineFile(args);
   if (!file)
     return false;
@@ -156,21 +149,19 @@ bool OpenFromCommandLine(const std::vector<std::string>& args) {
   const std::string path = FullPathOf(*file);
   if (path.empty())
     return false;
-  if (!LoadIntoDocument(path))
+  if (!LoadIntoDocument(st, path))
     return false;
-  ProgramState& st = App();
   st.doc.SavedAs(path);
-  AdoptDocument(AdoptedFrom::Open);
-  FollowFolder(path);
-  NormalizeOpened();
+  AdoptDocument(st, AdoptedFrom::Open);
+  FollowFolder(st, path);
+  NormalizeOpened(st);
   StartDocumentHistory(st);
   return true;
 }
 
-bool SaveDocument() {
-  ProgramState& st = App();
+bool SaveDocument(ProgramState& st) {
   if (st.doc.untitled)
-    return SaveDocumentAs();
+    return SaveDocumentAs(st);
   RebuildChannelSummaries(st.document);
   Outcome written = WriteRadioDataFile(st.document, st.doc.path);
   // The rebuilt tables and checksums are part of the document, not an edit of the user's.
@@ -185,8 +176,7 @@ bool SaveDocument() {
   return true;
 }
 
-bool SaveDocumentAs() {
-  ProgramState& st = App();
+bool SaveDocumentAs(ProgramState& st) {
   QWidget* owner = DocumentOwner();
   RebuildChannelSummaries(st.document);
   PrepareRadioDataFile(st.document);
@@ -203,9 +193,9 @@ bool SaveDocumentAs() {
   if (!written.ok)
     return false;
   st.doc.SavedAs(path);
-  AdoptDocument(AdoptedFrom::SaveAs);
+  AdoptDocument(st, AdoptedFrom::SaveAs);
   MarkDocumentSaved(st);
-  FollowFolder(path);
+  FollowFolder(st, path);
   return true;
 }
 

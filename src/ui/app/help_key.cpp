@@ -43,8 +43,8 @@ class HelpKey : public QObject {
       help->click();
       return true;
     }
-    if (window == TheMainWindow()) {
-      RunCommand(kHelpContents, window);
+    if (MainWindow* main = TheMainWindow(); window == main) {
+      RunCommand(kHelpContents, main->State(), main);
       return true;
     }
     return false;

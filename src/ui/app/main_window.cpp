@@ -25,7 +25,7 @@ QPointer<MainWindow>& WindowSlot() {
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(ProgramState& state) : state_(state) {
   WindowSlot() = this;
   InstallAltKeyFilter();
   InstallHelpKey();
@@ -36,7 +36,7 @@ MainWindow::MainWindow() {
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral("[*]"));
   BuildMenu();
-  setCentralWidget(CreateMainView(this, App(), App()));
+  setCentralWidget(CreateMainView(this, state_, state_));
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // exactly the view's size
 }
 
@@ -52,10 +52,10 @@ void MainWindow::BuildMenu() {
     a->setMenuRole(QAction::NoRole);
     connect(a, &QAction::triggered, this, [this, id, a] {
       // The command's undo step is named after its menu item ("Import", "Settings").
-      App().commandName =
+      state_.commandName =
           a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).toStdString();
-      RunCommand(id, this);
-      App().commandName.clear();
+      RunCommand(id, state_, this);
+      state_.commandName.clear();
       UpdateModifiedMarker();
       UpdateEditMenu();
     });
@@ -109,7 +109,7 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::UpdateEditMenu() {
-  const DocumentHistory& h = App().history;
+  const DocumentHistory& h = state_.history;
   auto name = [](const char* verb, const std::string& step) {
     return step.empty() ? QString::fromLatin1(verb)
                         : QStringLiteral("%1 %2").arg(QString::fromLatin1(verb),
@@ -131,7 +131,7 @@ QAction* MainWindow::CommandAction(int id) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!QuerySave(this)) {
+  if (!QuerySave(state_, this)) {
     event->ignore();
     return;
   }
@@ -154,14 +154,14 @@ void UpdateMainWindowTitle() {
   if (MainWindow* w = TheMainWindow()) {
     // "[*]" is where Qt shows the platform's marker for unsaved changes (an asterisk after the
     // name on Linux and Windows); the title is "ZQ-4M Programmer - NAME" otherwise.
-    w->setWindowTitle(QString::fromStdString(WindowTitle(App().doc)) + QStringLiteral("[*]"));
+    w->setWindowTitle(QString::fromStdString(WindowTitle(w->State().doc)) + QStringLiteral("[*]"));
     UpdateModifiedMarker();
   }
 }
 
 void UpdateModifiedMarker() {
   if (MainWindow* w = TheMainWindow())
-    w->setWindowModified(App().doc.changed);
+    w->setWindowModified(w->State().doc.changed);
 }
 
 }  // namespace zq4

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include "core/program/program_state.h"
 #include "ui/app/commands.h"
 
 class QAction;
@@ -19,8 +20,10 @@ inline constexpr int kRedoCommand = Id(Command::Redo);
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  MainWindow();
+  // The window of the program's state: its commands run on it, its title shows its document.
+  explicit MainWindow(ProgramState& state);
   ~MainWindow() override;
+  ProgramState& State() const { return state_; }
   // The action of a command id, or nullptr.
   QAction* CommandAction(int id) const;
 
@@ -38,6 +41,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenu();
+  ProgramState& state_;
 };
 
 // The one main window while it exists, or nullptr.
@@ -46,8 +50,7 @@ MainWindow* TheMainWindow();
 // Shows "ZQ-4M Programmer - NAME" for the document (AdoptDocument calls it), with the window's
 // modified marker while it has unsaved changes.
 void UpdateMainWindowTitle();
-// Sets the modified marker from Changed and the main view's pending edits; run after every
-// command and every edit in the main view.
+// Sets the modified marker from Changed; run after every command and every edit in the main view.
 void UpdateModifiedMarker();
 
 }  // namespace zq4

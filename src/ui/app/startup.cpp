@@ -41,7 +41,7 @@ std::map<StartupStep, std::vector<StartupHandler>>& Steps() {
 }
 
 void RunSteps(StartupStep step, QWidget* owner) {
-  for (const StartupHandler& h : Steps()[step]) h(owner);
+  for (const StartupHandler& h : Steps()[step]) h(App(), owner);
 }
 
 std::unique_ptr<MainWindow>& WindowHolder() {
@@ -241,7 +241,7 @@ std::optional<int> StartProgram(const std::vector<std::string>& args) {
   st.defaultsPath = inConfig(kDefaultsFileName);
   CheckTemplate();
 
-  WindowHolder() = std::make_unique<MainWindow>();
+  WindowHolder() = std::make_unique<MainWindow>(st);
   MainWindow* window = WindowHolder().get();
   if (!LoadResourceBundle()) {
     ShowMessage(window, ResourceBundleMissingMessage());
@@ -254,8 +254,8 @@ std::optional<int> StartProgram(const std::vector<std::string>& args) {
   RunSteps(StartupStep::OpenPort, window);
 
   FillDefaultsBuffer();
-  NewDocument();
-  OpenFromCommandLine(args);
+  NewDocument(st);
+  OpenFromCommandLine(st, args);
 
   if (st.settings.templateFile.empty())
     ShowMessage(window, Message{"One of the first things you should do\nis create a template "

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program/program_state.h"
+
 class QWidget;
 
 namespace zq4 {
@@ -25,7 +27,7 @@ enum class StartupStep {
   ClosePort,  // after the event loop ended
 };
 
-using StartupHandler = std::function<void(QWidget* mainWindow)>;
+using StartupHandler = std::function<void(ProgramState& state, QWidget* mainWindow)>;
 struct StartupStepRegistration {
   StartupStepRegistration(StartupStep step, StartupHandler handler);
 };

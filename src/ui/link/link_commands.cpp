@@ -19,9 +19,9 @@ namespace {
 // Get data from and Create Template: a new document first; the data become the document only
 // when everything succeeded, and then it counts as changed.
 void ReceiveCommand(ProgramState& state, QWidget* owner, bool createTemplate) {
-  if (!QuerySave(owner))
+  if (!QuerySave(state, owner))
     return;
-  NewDocument();
+  NewDocument(state);
   if (!EnsurePortOpen(state, owner))
     return;
   RunDocumentCommand(state, link::ReceiveCommand([&](RadioDataFile& wc) {

@@ -10,7 +10,6 @@
 
 #include "core/link/port_setup.h"
 #include "qtport/serial_backend.h"
-#include "ui/app/app_state.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/startup.h"
 #include "ui/link/setup_port_dialog.h"
@@ -37,13 +36,15 @@ link::CommPort& Port(link::CommPort& port) {
 // the signal only wakes the event loop, which closes the port and then lets the signal end the
 // program as it would have.
 int gSignalPipe[2] = {-1, -1};
+link::CommPort* gPortToClose = nullptr;  // the program's port, for the whole run
 
 extern "C" void OnEndSignal(int sig) {
   unsigned char b = static_cast<unsigned char>(sig);
   [[maybe_unused]] ssize_t n = ::write(gSignalPipe[1], &b, 1);
 }
 
-void CloseThePortOnEndSignals() {
+void CloseThePortOnEndSignals(link::CommPort& port) {
+  gPortToClose = &port;
   if (gSignalPipe[0] >= 0 || ::pipe(gSignalPipe) != 0)
     return;
   for (int fd : gSignalPipe) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -54,7 +55,8 @@ void CloseThePortOnEndSignals() {
     unsigned char sig = 0;
     if (::read(gSignalPipe[0], &sig, 1) != 1)
       return;
-    App().port.Close();
+    if (gPortToClose)
+      gPortToClose->Close();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
   });
@@ -62,26 +64,27 @@ void CloseThePortOnEndSignals() {
   std::signal(SIGTERM, OnEndSignal);
 }
 #else
-void CloseThePortOnEndSignals() {}
+void CloseThePortOnEndSignals(link::CommPort&) {}
 #endif
 
-const StartupStepRegistration kOpen{StartupStep::OpenPort, [](QWidget* mainWindow) {
-                                      CloseThePortOnEndSignals();
-                                      OpenPortAtStart(mainWindow);
+const StartupStepRegistration kOpen{StartupStep::OpenPort,
+                                    [](ProgramState& state, QWidget* mainWindow) {
+                                      CloseThePortOnEndSignals(state.port);
+                                      OpenPortAtStart(state, mainWindow);
                                     }};
-const StartupStepRegistration kClose{StartupStep::ClosePort,
-                                     [](QWidget*) { Port(App().port).Close(); }};
+const StartupStepRegistration kClose{
+    StartupStep::ClosePort, [](ProgramState& state, QWidget*) { Port(state.port).Close(); }};
 }  // namespace
 
-void SetLinkBackend(std::shared_ptr<link::CommBackend> backend) {
-  App().port.Close();
+void SetLinkBackend(link::CommPort& port, std::shared_ptr<link::CommBackend> backend) {
+  port.Close();
   Backend() = std::move(backend);
-  App().port.SetBackend(Backend());
+  port.SetBackend(Backend());
 }
 
-void OpenPortAtStart(QWidget* mainWindow) {
-  link::CommPort& port = Port(App().port);
-  const ProgramSettings& s = App().settings;
+void OpenPortAtStart(ProgramState& state, QWidget* mainWindow) {
+  link::CommPort& port = Port(state.port);
+  const ProgramSettings& s = state.settings;
   port.LoadSetting(std::to_string(s.com), s.comDevice, link::PortOverride());
   Outcome opened = port.Open();
   ShowMessages(mainWindow, opened.messages);

@@ -12,12 +12,13 @@ class QWidget;
 
 namespace zq4 {
 
-// The backend of the program's port, made on first use; a test may put its own in place.
-void SetLinkBackend(std::shared_ptr<link::CommBackend> backend);
+// The backend of the program's port, made on first use; a test may put its own in place (`port`
+// is closed and takes it).
+void SetLinkBackend(link::CommPort& port, std::shared_ptr<link::CommBackend> backend);
 
 // Start-up: the saved port ("Com", "ComDevice", or $ZQ4M_PORT) is opened; failures are shown
 // and the program runs on without a port.
-void OpenPortAtStart(QWidget* mainWindow);
+void OpenPortAtStart(ProgramState& state, QWidget* mainWindow);
 // "&Com port setup...": the Setup Port dialog until a choice sticks; true when a port is open.
 bool RunSetupPort(ProgramState& state, QWidget* owner);
 // The radio commands' port check: open, or Setup Port and open afterwards.

@@ -25,12 +25,12 @@ AppFixture::AppFixture(DefaultsFlags flags) {
   st.settings.templateFile = "/nowhere/radio.tpl";
   st.defaultsPath = Path("zq4.def").toStdString();
   st.doc.dataDir = dir().toStdString();
-  window_ = std::make_unique<MainWindow>();
+  window_ = std::make_unique<MainWindow>(App());
   window_->show();
   auto fresh = std::make_unique<RadioDataFile>();
   InitNewDocument(*fresh);
   FillDefaults(st.defaultsPath, fresh->Image(), st.defaults);
-  NewDocument();
+  NewDocument(App());
 }
 
 AppFixture::~AppFixture() {

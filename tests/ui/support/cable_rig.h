@@ -35,7 +35,7 @@ struct CableRig {
       : radio(std::move(sim)), cable(std::make_shared<link::LoopbackCable>()) {
     cable->Attach(&radio);
     cable->SetDevices({{kDevice1, "FT232R USB UART", true}, {kDevice2, "", true}});
-    SetLinkBackend(cable);
+    SetLinkBackend(App().port, cable);
     App().port.Choose(1, kDevice1);
     App().port.Open();
     if (start == Radio::Started)
@@ -45,7 +45,7 @@ struct CableRig {
     QObject::connect(&pump, &QTimer::timeout, [this] { cable->Advance(16); });
     pump.start();
   }
-  ~CableRig() { SetLinkBackend(nullptr); }
+  ~CableRig() { SetLinkBackend(App().port, nullptr); }
   CableRig(const CableRig&) = delete;
   CableRig& operator=(const CableRig&) = delete;
 

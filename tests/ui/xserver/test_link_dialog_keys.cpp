@@ -39,13 +39,13 @@ struct CableRig {
   explicit CableRig(RadioSim sim)
       : radio(std::move(sim)), cable(std::make_shared<LoopbackCable>()) {
     cable->Attach(&radio);
-    SetLinkBackend(cable);
+    SetLinkBackend(App().port, cable);
     App().port.Choose(1, "/dev/ttyUSB0");
     App().port.Open();
     QObject::connect(&pump, &QTimer::timeout, [this] { cable->Advance(16); });
     pump.start(2);
   }
-  ~CableRig() { SetLinkBackend(nullptr); }
+  ~CableRig() { SetLinkBackend(App().port, nullptr); }
   RadioSim radio;
   std::shared_ptr<LoopbackCable> cable;
   QTimer pump;

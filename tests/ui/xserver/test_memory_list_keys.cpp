@@ -88,7 +88,7 @@ void OpenUsersFile(const test::AppFixture& app) {
   const QString path = app.Path("users.rdf");
   test::WriteDataFile(path, &UsersChannels);
   test::ScriptFiles({path});
-  QVERIFY(OpenDocument());
+  QVERIFY(OpenDocument(App()));
   QVERIFY(test::Messages().empty());
 }
 

@@ -31,7 +31,7 @@ class TestRadioMenuKeys : public QObject {
     link::RadioSim radio = link::RadioSim::Receiver();
     radio.Start();
     auto cable = std::make_shared<link::LoopbackCable>(&radio);
-    SetLinkBackend(cable);
+    SetLinkBackend(App().port, cable);
     App().port.Choose(1, "/dev/ttyUSB0");
     QVERIFY(App().port.Open().ok);
     QTimer pump;
@@ -64,7 +64,7 @@ class TestRadioMenuKeys : public QObject {
     test::Key(menu, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(tested && test::ModalActionsDone(), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 30000);
-    SetLinkBackend(nullptr);
+    SetLinkBackend(App().port, nullptr);
   }
 };
 
