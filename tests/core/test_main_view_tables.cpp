@@ -84,10 +84,5 @@ TEST(MainViewDefaults, SaveIsTheExactReverse) {
   EXPECT_EQ(df[587], 0);
 }
 
-TEST(MainViewFields, NotificationsThatEnableTheDefaultsButtons) {
-  for (int id : {103, 109, 120, 122, 126, 127, 132, 136}) EXPECT_TRUE(IsMainViewField(id)) << id;
-  for (int id : {102, 121, 123, 124, 125, 128, 131, 137}) EXPECT_FALSE(IsMainViewField(id)) << id;
-}
-
 }  // namespace
 }  // namespace zq4

@@ -144,9 +144,11 @@ TEST(SettingsTables, EachDefaultsShareIsTheOneItsEditorOwns) {
 }
 
 // The desktop program finds each field's control by the row's name, so every row of an editor
-// has a name of its own, in the lowerCamelCase of object names.
+// (and of the main view) has a name of its own, in the lowerCamelCase of object names.
 TEST(SettingsTables, EveryFieldHasANameOfItsOwn) {
-  for (const Editor& e : kEditors) {
+  std::vector<Editor> named(std::begin(kEditors), std::end(kEditors));
+  named.push_back({"main view", MainViewTables});
+  for (const Editor& e : named) {
     std::set<std::string_view> seen;
     for (const FieldRow& row : e.tables().fields) {
       const std::string_view name = row.name;

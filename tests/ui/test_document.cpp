@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -13,30 +15,31 @@
 #include "core/document/profile.h"
 #include "core/editors/main_view_tables.h"
 #include "support/app_fixture.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/document_runner.h"
 #include "ui/app/main_window.h"
 #include "ui/view/main_view.h"
 
 using namespace zq4;
-using namespace zq4::mainview;
 using test::AppFixture;
 
 namespace {
 
 template <class W>
-W* Control(int id) {
-  auto* w = qobject_cast<W*>(FindControl(MainView(), id));
-  if (!w)
-    qFatal("main view control %d missing", id);
-  return w;
+W* Control(std::string_view name) {
+  return test::Named<W>(MainView(), std::string(name).c_str());
+}
+
+// The buttons of a radio group of the view, in the order of their values.
+QList<QAbstractButton*> GroupButtons(std::string_view group) {
+  return Control<QWidget>(group)->findChildren<QAbstractButton*>();
 }
 
 QLineEdit* Description() {
-  return Control<QLineEdit>(kDescription);
+  return Control<QLineEdit>("description");
 }
 
 // What must survive a failed or refused command.
@@ -116,7 +119,7 @@ class TestDocument : public QObject {
 
   void closingWithChangesAsksAndAFailedSaveKeepsTheProgramOpen() {
     AppFixture app;
-    Control<QComboBox>(kBell)->setCurrentIndex(3);
+    Control<QComboBox>("bell")->setCurrentIndex(3);
     // Yes on an untitled document shows the Save dialog; cancelling it cancels the close.
     test::ScriptAnswers({Answer::Yes});
     test::ScriptFiles({QString()});
@@ -125,7 +128,7 @@ class TestDocument : public QObject {
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::FileDialogs().size(), size_t(1));
     QVERIFY(App().doc.changed);
-    QCOMPARE(Control<QComboBox>(kBell)->currentIndex(), 3);
+    QCOMPARE(Control<QComboBox>("bell")->currentIndex(), 3);
     // No closes without saving.
     test::ScriptAnswers({Answer::No});
     QVERIFY(app.window()->close());
@@ -165,7 +168,7 @@ class TestDocument : public QObject {
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - A.RDF"));
     QCOMPARE(App().doc.path, path.toStdString());
     QVERIFY(!App().doc.changed && !App().doc.untitled);
-    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 4);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), 4);
     QCOMPARE(App().doc.dataDir, app.Path("radios").toStdString());
     QCOMPARE(ReadProfileString(app.SettingsPath(), kProgramTitle, "DataDir"),
              app.Path("radios").toStdString());
@@ -190,7 +193,7 @@ class TestDocument : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     AppFixture app;
-    Control<QComboBox>(kBell)->setCurrentIndex(2);  // a pending edit, saved with No below
+    Control<QComboBox>("bell")->setCurrentIndex(2);  // a pending edit, saved with No below
     const QString path = app.Path("bad.rdf");
     if (!content.isEmpty()) {
       QFile f(path);
@@ -204,7 +207,7 @@ class TestDocument : public QObject {
     QCOMPARE(test::Messages().size(), size_t(2));
     QCOMPARE(test::Messages()[1], StopMessage(message.arg(path).toStdString()));
     before.Verify();
-    QCOMPARE(Control<QComboBox>(kBell)->currentIndex(), 2);
+    QCOMPARE(Control<QComboBox>("bell")->currentIndex(), 2);
   }
 
   void cancelledOpenQuestionOpensNothing() {
@@ -239,7 +242,7 @@ class TestDocument : public QObject {
     QApplication::setActiveWindow(app.window());
     e->setFocus();
     e->setText("Net");
-    Control<QPushButton>(kUseDefaults)->setEnabled(false);
+    Control<QPushButton>("useDefaultsButton")->setEnabled(false);
     QTest::keyClick(e, Qt::Key_U, Qt::AltModifier);  // "&Use Defaults", disabled
     QTest::keyClick(e, Qt::Key_Q, Qt::AltModifier);  // no mnemonic at all
     QCOMPARE(e->text(), QString("Net"));
@@ -254,7 +257,7 @@ class TestDocument : public QObject {
     test::ScriptFiles({path});
     QVERIFY(OpenDocument(App()));
     Description()->setText("Field day");
-    Control<QComboBox>(kLockMode)->setCurrentIndex(6);
+    Control<QComboBox>("lockMode")->setCurrentIndex(6);
     QVERIFY(SaveDocument(App()));
     QByteArray bytes = test::FileBytes(path);
     QCOMPARE(bytes.at(3060 + 7140), char(6));
@@ -312,37 +315,37 @@ class TestDocument : public QObject {
       const int count = row.kind == FieldKind::CheckBit ? 2 : row.count;
       FieldValue next{(shown.index + 1) % count, {}};
       if (row.kind == FieldKind::List)
-        Control<QComboBox>(row.control)->setCurrentIndex(next.index);
+        Control<QComboBox>(row.name)->setCurrentIndex(next.index);
       else if (row.kind == FieldKind::CheckBit)
-        Control<QAbstractButton>(row.control)->click();
+        Control<QAbstractButton>(row.name)->click();
       else
-        Control<QAbstractButton>(row.control + next.index)->click();
+        GroupButtons(row.name).at(next.index)->click();
       RadioDataFile expected = before;
       StoreField(row, next, expected.Image());
-      QVERIFY2(App().document == expected, qPrintable(QString("control %1").arg(row.control)));
+      QVERIFY2(App().document == expected, std::string(row.name).c_str());
       QVERIFY(App().doc.changed);
       // Shown back from the document, the control holds the stored value.
       App().workingCopy = App().document = before;
       RefreshMainView();
-      QVERIFY2(App().document == before, qPrintable(QString("control %1").arg(row.control)));
+      QVERIFY2(App().document == before, std::string(row.name).c_str());
     }
   }
 
   void touchingAFieldEnablesTheButtonsButChangesNothing() {
     AppFixture app;
-    auto* use = Control<QPushButton>(kUseDefaults);
-    auto* save = Control<QPushButton>(kSaveDefaults);
+    auto* use = Control<QPushButton>("useDefaultsButton");
+    auto* save = Control<QPushButton>("saveDefaultsButton");
     QTest::mouseClick(use, Qt::LeftButton);  // disables both
     QVERIFY(!use->isEnabled() && !save->isEnabled());
     // The focus alone does not enable them; a click into a field does.
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(Control<QComboBox>(kTimeOutTimer), &focus);
+    QApplication::sendEvent(Control<QComboBox>("timeOutTimer"), &focus);
     QVERIFY(!use->isEnabled() && !save->isEnabled());
-    QTest::mouseClick(Control<QLineEdit>(kDescription), Qt::LeftButton);
+    QTest::mouseClick(Control<QLineEdit>("description"), Qt::LeftButton);
     QVERIFY(use->isEnabled() && save->isEnabled());
     QVERIFY(!App().doc.changed);
     // A real change is in the document at once.
-    QTest::mouseClick(Control<QCheckBox>(kBusyLockout), Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>("busyLockout"), Qt::LeftButton);
     QVERIFY(App().doc.changed);
     QCOMPARE(App().document.Img(7444) & 0x02, 0x02);
   }
@@ -360,7 +363,7 @@ class TestDocument : public QObject {
     QFETCH(int, field);
     AppFixture app;
     const RadioDataFile opened = App().document;
-    auto* bell = Control<QComboBox>(kBell);
+    auto* bell = Control<QComboBox>("bell");
     const int bellShown = bell->currentIndex();
     const int dialShown = int(opened.Img(7141));
     // step 0 makes the edit, step 1 sets it back.
@@ -370,11 +373,10 @@ class TestDocument : public QObject {
           bell->setCurrentIndex(step == 0 ? (bellShown + 1) % 6 : bellShown);
           break;
         case 1:
-          Control<QCheckBox>(kBusyLockout)->click();
+          Control<QCheckBox>("busyLockout")->click();
           break;
         case 2:
-          Control<QAbstractButton>(kDialStep + (step == 0 ? (dialShown + 1) % 3 : dialShown))
-              ->click();
+          GroupButtons("dial").at(step == 0 ? (dialShown + 1) % 3 : dialShown)->click();
           break;
         default:
           if (step == 0)
@@ -408,7 +410,7 @@ class TestDocument : public QObject {
     test::ScriptFiles({path});
     QVERIFY(OpenDocument(App()));
     const RadioDataFile opened = App().document;
-    Control<QComboBox>(kLockMode)->setCurrentIndex(1);
+    Control<QComboBox>("lockMode")->setCurrentIndex(1);
     QCOMPARE(int(App().document.Img(7140)), 1);
     QTest::keyClicks(Description(), "Club");
     QCOMPARE(DescriptionText(App().document), std::string("Club"));
@@ -417,7 +419,7 @@ class TestDocument : public QObject {
     app.Trigger(kUndoCommand);
     QVERIFY(App().document == opened);
     QVERIFY(!App().doc.changed);
-    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 4);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), 4);
     QVERIFY(Description()->text().isEmpty());
     app.window()->UpdateEditMenu();
     QCOMPARE(app.window()->CommandAction(kRedoCommand)->text(),
@@ -432,12 +434,40 @@ class TestDocument : public QObject {
     test::WriteDataFile(path, [](RadioDataFile& f) { f.Img(7180) = 7; });
     test::ScriptFiles({path});
     QVERIFY(OpenDocument(App()));
-    QCOMPARE(Control<QComboBox>(kAutoPowerOff)->currentIndex(), 0);
+    QCOMPARE(Control<QComboBox>("autoPowerOff")->currentIndex(), 0);
     QCOMPARE(int(App().document.Img(7180)), 0);
     QVERIFY(App().doc.changed);
     QCOMPARE(test::ShownTitle(app.window()), QString("ZQ-4M Programmer - damaged.rdf*"));
     QVERIFY(SaveDocument(App()));
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7180)), 0);
+    QVERIFY(!App().doc.changed);
+  }
+
+  // Any field of the view, touched by a key, enables the two defaults buttons; a label is no
+  // field, and the focus alone does nothing (touchingAFieldEnablesTheButtonsButChangesNothing).
+  void touchingAnyFieldEnablesTheDefaultsButtons() {
+    AppFixture app;
+    auto* use = Control<QPushButton>("useDefaultsButton");
+    auto* save = Control<QPushButton>("saveDefaultsButton");
+    std::vector<QWidget*> fields{Description()};
+    for (const FieldRow& row : MainViewTables().fields) {
+      if (row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit)
+        for (QAbstractButton* b : GroupButtons(row.name)) fields.push_back(b);
+      else
+        fields.push_back(Control<QWidget>(row.name));
+    }
+    QList<QLabel*> labels = MainView()->findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    fields.push_back(labels.front());
+    for (QWidget* w : fields) {
+      QTest::mouseClick(use, Qt::LeftButton);
+      QVERIFY(!use->isEnabled() && !save->isEnabled());
+      QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+      QApplication::sendEvent(w, &shift);
+      const bool isField = w != labels.front();
+      QVERIFY2(use->isEnabled() == isField && save->isEnabled() == isField,
+               qPrintable(w->objectName()));
+    }
     QVERIFY(!App().doc.changed);
   }
 
@@ -447,10 +477,10 @@ class TestDocument : public QObject {
     AppFixture app;
     const QString plain = "ZQ-4M Programmer - NONAME.RDF";
     QCOMPARE(test::ShownTitle(app.window()), plain);
-    const int bell = Control<QComboBox>(kBell)->currentIndex();
-    Control<QComboBox>(kBell)->setCurrentIndex(bell == 3 ? 4 : 3);  // an edit in the view
+    const int bell = Control<QComboBox>("bell")->currentIndex();
+    Control<QComboBox>("bell")->setCurrentIndex(bell == 3 ? 4 : 3);  // an edit in the view
     QCOMPARE(test::ShownTitle(app.window()), plain + "*");
-    Control<QComboBox>(kBell)->setCurrentIndex(bell);  // undone
+    Control<QComboBox>("bell")->setCurrentIndex(bell);  // undone
     QCOMPARE(test::ShownTitle(app.window()), plain);
     Description()->setText("a note");
     QCOMPARE(test::ShownTitle(app.window()), plain + "*");
@@ -476,9 +506,9 @@ class TestDocument : public QObject {
     AppFixture app;
     App().defaults[582] = 2;  // lock mode default "Key+Dial"
     Description()->setText("typed, not yet taken");
-    QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("useDefaultsButton"), Qt::LeftButton);
     QCOMPARE(Description()->text(), QString("typed, not yet taken"));
-    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 2);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), 2);
     QCOMPARE(DescriptionText(App().document), std::string("typed, not yet taken"));
     QCOMPARE(int(App().document.Img(7140)), 2);
   }
@@ -486,17 +516,17 @@ class TestDocument : public QObject {
   void useDefaultsPutsTheDefaultsIntoTheView() {
     AppFixture app;
     // Defaults equal to the document: nothing changes, the buttons go off.
-    QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("useDefaultsButton"), Qt::LeftButton);
     QVERIFY(!App().doc.changed);
-    QVERIFY(!Control<QPushButton>(kSaveDefaults)->isEnabled());
+    QVERIFY(!Control<QPushButton>("saveDefaultsButton")->isEnabled());
     // Other defaults reach the view and the document.
     App().defaults[582] = 5;     // lock mode
     App().defaults[797] = 0xFF;  // bit 6 is not the main view's
     const std::uint8_t bit6 = App().document.Img(7445) & 0x40;
-    QTest::mouseClick(Control<QCheckBox>(kKeyBeep), Qt::LeftButton);
-    QTest::mouseClick(Control<QPushButton>(kUseDefaults), Qt::LeftButton);
-    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
-    QVERIFY(Control<QCheckBox>(kBusyLed)->isChecked());
+    QTest::mouseClick(Control<QCheckBox>("keyBeep"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("useDefaultsButton"), Qt::LeftButton);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), 5);
+    QVERIFY(Control<QCheckBox>("busyLed")->isChecked());
     QVERIFY(App().doc.changed);
     QCOMPARE(App().document.Img(7445) & 0x40, bit6);
   }
@@ -508,34 +538,34 @@ class TestDocument : public QObject {
       std::copy_n(App().defaults.begin(), 496, a.begin());
       return a;
     }();
-    Control<QComboBox>(kAutoPowerOff)->setCurrentIndex(3);
+    Control<QComboBox>("autoPowerOff")->setCurrentIndex(3);
     App().document.Img(6558) = 'Q';  // not the main view's: stays out of the defaults
-    QTest::mouseClick(Control<QPushButton>(kSaveDefaults), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("saveDefaultsButton"), Qt::LeftButton);
     QByteArray def = test::FileBytes(app.Path("zq4.def"));
     QCOMPARE(def.size(), 799);
     QCOMPARE(def.at(622), char(3));
     QVERIFY(std::equal(startText.begin(), startText.end(), def.begin(),
                        [](std::uint8_t a, char b) { return a == std::uint8_t(b); }));
-    QVERIFY(!Control<QPushButton>(kUseDefaults)->isEnabled());
+    QVERIFY(!Control<QPushButton>("useDefaultsButton")->isEnabled());
   }
 
   void saveAsDefaultsThatCannotBeWrittenSaysSoAndKeepsTheButtons() {
     AppFixture app;
     App().defaultsPath = app.Path("gone/zq4.def").toStdString();  // a folder not there
-    Control<QComboBox>(kAutoPowerOff)->setCurrentIndex(3);
-    QTest::mouseClick(Control<QPushButton>(kSaveDefaults), Qt::LeftButton);
+    Control<QComboBox>("autoPowerOff")->setCurrentIndex(3);
+    QTest::mouseClick(Control<QPushButton>("saveDefaultsButton"), Qt::LeftButton);
     QCOMPARE(test::Messages(),
              std::vector{StopMessage("Cannot create file:\n" + App().defaultsPath)});
-    QVERIFY(Control<QPushButton>(kUseDefaults)->isEnabled());
-    QVERIFY(Control<QPushButton>(kSaveDefaults)->isEnabled());
+    QVERIFY(Control<QPushButton>("useDefaultsButton")->isEnabled());
+    QVERIFY(Control<QPushButton>("saveDefaultsButton")->isEnabled());
     QCOMPARE(int(App().defaults[622]), 3);  // the buffer keeps the values for the run
     // Once the folder is there, the same button stores them.
     QVERIFY(QDir(app.dir()).mkdir("gone"));
     test::ClearMessages();
-    QTest::mouseClick(Control<QPushButton>(kSaveDefaults), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("saveDefaultsButton"), Qt::LeftButton);
     QVERIFY(test::Messages().empty());
     QCOMPARE(test::FileBytes(app.Path("gone/zq4.def")).at(622), char(3));
-    QVERIFY(!Control<QPushButton>(kSaveDefaults)->isEnabled());
+    QVERIFY(!Control<QPushButton>("saveDefaultsButton")->isEnabled());
   }
 
   void openWithDefaultsFlagReplacesTheFieldsAndCountsUnchanged_data() {
@@ -561,7 +591,7 @@ class TestDocument : public QObject {
     test::ScriptFiles({path});
     QVERIFY(OpenDocument(App()));
     QCOMPARE(int(App().document.Img(7140)), applied ? 2 : 4);
-    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), applied ? 2 : 4);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), applied ? 2 : 4);
     QVERIFY(!App().doc.changed);
     QVERIFY(SaveDocument(App()));
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), applied ? 2 : 4);
@@ -583,13 +613,13 @@ class TestDocument : public QObject {
     flags.useMainDefaultsNew = onNew;
     flags.useMainDefaultsOpen = onOpen;
     AppFixture app(flags);
-    App().defaults[582] = 2;                            // lock mode default "Key+Dial"
-    Control<QComboBox>(kLockMode)->setCurrentIndex(5);  // the user picks "Dial+PTT"
+    App().defaults[582] = 2;                             // lock mode default "Key+Dial"
+    Control<QComboBox>("lockMode")->setCurrentIndex(5);  // the user picks "Dial+PTT"
     const QString path = app.Path("B.rdf");
     test::ScriptFiles({path});
     QVERIFY(SaveDocumentAs(App()));
     QCOMPARE(int(test::FileBytes(path).at(3060 + 7140)), 5);
-    QCOMPARE(Control<QComboBox>(kLockMode)->currentIndex(), 5);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), 5);
     QCOMPARE(int(App().document.Img(7140)), 5);
     QVERIFY(!App().doc.changed);
     QCOMPARE(test::FileBytes(path).mid(3060, 8122),

@@ -15,7 +15,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/view/main_view.h"
 
 using namespace zq4;
@@ -154,8 +153,7 @@ class TestSettingsCommands : public QObject {
   void mainViewEditsAreInTheDocumentBeforeEveryEditor() {
     QFETCH(int, command);
     ProgramState& st = App();
-    auto* backlight = qobject_cast<QComboBox*>(FindControl(MainView(), 103));
-    QVERIFY(backlight);
+    auto* backlight = test::Named<QComboBox>(MainView(), "autoPowerOff");
     std::uint8_t before = st.document.Img(7180);
     backlight->setCurrentIndex(before == 2 ? 3 : 2);
     const std::uint8_t edited = st.document.Img(7180);

@@ -11,24 +11,20 @@
 
 namespace zq4 {
 
-// Main view controls.
+// The keys of the main view's field rows (radio groups: their first button).
 namespace mainview {
 inline constexpr int kAutoPowerOff = 103, kTimeOutTimer = 104, kKeyBeep = 105, kRepeaterShift = 106,
-                     kTxSaver = 107, kRxSaver = 108, kDescription = 109, kScanLamp = 110,
-                     kLockMode = 111, kBell = 112, kBusyLed = 113, kLampMode = 114,
-                     kDcsInverse = 115, kClockShift = 116, kDialFast = 117, kAtt = 118,
-                     kBusyLockout = 119, kEdgeBeep = 120, kUseDefaults = 121, kResumeBeep = 122,
-                     kSaveDefaults = 123, kResumeOnSignalEnd = 126, kResumeAfterTime = 127,
-                     kDialStep = 132, kDialMhz = 133, kDialBand = 134, kMonitorKey = 135,
-                     kToneCallKey = 136;
+                     kTxSaver = 107, kRxSaver = 108, kScanLamp = 110, kLockMode = 111, kBell = 112,
+                     kBusyLed = 113, kLampMode = 114, kDcsInverse = 115, kClockShift = 116,
+                     kDialFast = 117, kAtt = 118, kBusyLockout = 119, kEdgeBeep = 120,
+                     kResumeBeep = 122, kResumeOnSignalEnd = 126, kDialStep = 132,
+                     kMonitorKey = 135;
 inline constexpr int kDescriptionLength = 79;
 }  // namespace mainview
 
-// `fields` in the order of the main view's table; `defaults` the rows the use-defaults and
-// save-as-defaults buttons move.
+// `fields` in the order of the main view's table, each named as the view names its control (a
+// radio group: the box of its buttons); `defaults` the rows the use-defaults and save-as-defaults
+// buttons move.
 const EditorTables& MainViewTables();
-
-// True for the controls whose notifications enable the two defaults buttons.
-bool IsMainViewField(int control);
 
 }  // namespace zq4

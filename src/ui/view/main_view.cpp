@@ -25,7 +25,6 @@
 #include "core/document/document_history.h"
 #include "core/document/edited_document.h"
 #include "core/editors/main_view_tables.h"
-#include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 #include "ui/app/message_seam.h"
 #include "ui/app/resources.h"
@@ -136,61 +135,66 @@ class MainViewWidget : public QWidget {
     SetFieldText(file, kDescriptionField, QStringToRadio(description_->text()));
   }
 
-  // The row's controls (a radio group's buttons in order), or none while any is missing.
-  std::vector<QWidget*> Widgets(const FieldRow& row) const {
-    const bool radio = row.kind == FieldKind::RadioByte || row.kind == FieldKind::RadioBit;
-    const int n = radio ? row.count : 1;
-    std::vector<QWidget*> widgets;
-    for (int i = 0; i < n; ++i) {
-      QWidget* w = controls_.value(row.control + i);
-      if (!w)
-        return {};
-      widgets.push_back(w);
+  // The row's controls (a radio group's buttons in order), or none while the view lacks them.
+  std::vector<QWidget*> Widgets(const FieldRow& row) const { return widgets_.value(&row); }
+
+  // The field row `name` of the view's table; its control goes by the same object name.
+  static const FieldRow& RowNamed(std::string_view name) {
+    const FieldRow* row = FindField(MainViewTables(), name);
+    if (!row)
+      qFatal("main view: no field row named %.*s", int(name.size()), name.data());
+    return *row;
+  }
+
+  void Register(const FieldRow& row, std::vector<QWidget*> widgets) {
+    for (QWidget* w : widgets) {
+      fieldWidgets_.insert(w);
+      w->installEventFilter(this);
     }
-    if (radio && !groups_.contains(row.control))
-      return {};
-    return widgets;
+    widgets_.insert(&row, std::move(widgets));
   }
 
-  QWidget* Register(QWidget* w, int id) {
-    SetControlId(w, id);
-    controls_.insert(id, w);
-    fieldWidgets_.insert(w);
-    w->installEventFilter(this);
-    return w;
-  }
-
-  QComboBox* List(int id) {
-    const FieldRow& row = *FindField(MainViewTables(), id);
+  QComboBox* List(std::string_view name) {
+    const FieldRow& row = RowNamed(name);
     auto* c = new QComboBox;
+    c->setObjectName(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
     for (const std::string& e : row.entries) c->addItem(RadioToQString(e));
-    Register(c, id);
+    Register(row, {c});
     connect(c, &QComboBox::activated, this, [this] { EnableDefaultsButtons(true); });
     connect(c, &QComboBox::currentIndexChanged, this, [this, &row] { Take(row); });
     return c;
   }
 
-  QCheckBox* Check(int id, const QString& text, const QString& tip) {
-    const FieldRow& row = *FindField(MainViewTables(), id);
+  QCheckBox* Check(std::string_view name, const QString& text, const QString& tip) {
+    const FieldRow& row = RowNamed(name);
     auto* b = new QCheckBox(text);
+    b->setObjectName(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
     b->setToolTip(tip);
-    Register(b, id);
+    Register(row, {b});
     connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
     connect(b, &QAbstractButton::toggled, this, [this, &row] { Take(row); });
     return b;
   }
 
-  // A radio group: buttons first..first+n-1 in a row under a label.
-  QWidget* Radios(int first, const QStringList& texts) {
-    const FieldRow& row = *FindField(MainViewTables(), first);
+  // A radio group: its buttons in a row, in the order of their stored values, each named by its
+  // choice; the box that holds them goes by the row's name.
+  struct Choice {
+    const char* name;
+    QString text;
+  };
+  QWidget* Radios(std::string_view name, const std::vector<Choice>& choices) {
+    const FieldRow& row = RowNamed(name);
     auto* box = new QWidget;
+    box->setObjectName(QString::fromUtf8(row.name.data(), qsizetype(row.name.size())));
     auto* lay = new QHBoxLayout(box);
     lay->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(box);
-    for (int i = 0; i < texts.size(); ++i) {
-      auto* b = new QRadioButton(texts[i]);
-      Register(b, first + i);
-      group->addButton(b, i);
+    std::vector<QWidget*> buttons;
+    for (const Choice& choice : choices) {
+      auto* b = new QRadioButton(choice.text);
+      b->setObjectName(QString::fromLatin1(choice.name));
+      group->addButton(b, static_cast<int>(buttons.size()));
+      buttons.push_back(b);
       lay->addWidget(b);
       connect(b, &QAbstractButton::clicked, this, [this] { EnableDefaultsButtons(true); });
       // The button that goes off on the way does not count; the one that comes on does.
@@ -200,7 +204,7 @@ class MainViewWidget : public QWidget {
       });
     }
     lay->addStretch();
-    groups_.insert(first, group);
+    Register(row, std::move(buttons));
     return box;
   }
 
@@ -225,62 +229,68 @@ class MainViewWidget : public QWidget {
   void Build() {
     // Timers and power.
     auto* power = new QGridLayout;
-    Row(power, tr("Auto po&wer off:"), List(kAutoPowerOff),
+    Row(power, tr("Auto po&wer off:"), List("autoPowerOff"),
         tr("Switches the radio off after this long without a key press"));
-    Row(power, tr("&Time-out timer:"), List(kTimeOutTimer),
+    Row(power, tr("&Time-out timer:"), List("timeOutTimer"),
         tr("Ends a transmission that lasts longer than this"));
-    Row(power, tr("Receive sa&ver:"), List(kRxSaver),
+    Row(power, tr("Receive sa&ver:"), List("receiveSaver"),
         tr("Battery saver: how long the receiver sleeps between checks for a signal"));
-    power->addWidget(Check(kTxSaver, tr("Transmit &saver"),
+    power->addWidget(Check("transmitSaver", tr("Transmit &saver"),
                            tr("Lowers the transmit power when the other station is strong")),
                      power->rowCount(), 0, 1, 2);
 
     // Keys, lamp and sounds.
     auto* keys = new QGridLayout;
-    Row(keys, tr("&Lock:"), List(kLockMode), tr("What the lock switch locks"));
-    Row(keys, tr("Lam&p:"), List(kLampMode),
+    Row(keys, tr("&Lock:"), List("lockMode"), tr("What the lock switch locks"));
+    Row(keys, tr("Lam&p:"), List("lampMode"),
         tr("Display lamp: on for 5 seconds after a key, with every key, or switched on and off"));
-    Row(keys, tr("&Bell:"), List(kBell),
+    Row(keys, tr("&Bell:"), List("bell"),
         tr("Rings when a call with your tone or code arrives (tone squelch bell)"));
     auto* keyChecks = new QVBoxLayout;
-    keyChecks->addWidget(Check(kKeyBeep, tr("&Key beep"), tr("Beeps on every key press")));
-    keyChecks->addWidget(Check(kEdgeBeep, tr("Band ed&ge beep"),
+    keyChecks->addWidget(Check("keyBeep", tr("&Key beep"), tr("Beeps on every key press")));
+    keyChecks->addWidget(Check("bandEdgeBeep", tr("Band ed&ge beep"),
                                tr("Beeps when the dial reaches the end of a band")));
-    keyChecks->addWidget(Check(kResumeBeep, tr("S&can resume beep"),
+    keyChecks->addWidget(Check("scanResumeBeep", tr("S&can resume beep"),
                                tr("Beeps when scanning resumes after a stop")));
     keys->addLayout(keyChecks, keys->rowCount(), 0, 1, 2);
 
     // Receiving and scanning.
     auto* scan = new QGridLayout;
     Row(scan, tr("Sca&n resume:"),
-        Radios(kResumeOnSignalEnd, {tr("When the signal ends"), tr("After 5 s")}),
+        Radios("scanResume", {{"scanResumeSignalEnd", tr("When the signal ends")},
+                              {"scanResumeAfterTime", tr("After 5 s")}}),
         tr("When a stopped scan goes on"));
-    Row(scan, tr("D&ial:"), Radios(kDialStep, {tr("Step"), tr("1 MHz"), tr("Band")}),
+    Row(scan, tr("D&ial:"),
+        Radios("dial",
+               {{"dialStep", tr("Step")}, {"dialMhz", tr("1 MHz")}, {"dialBand", tr("Band")}}),
         tr("What the dial knob changes"));
-    Row(scan, tr("Monitor ke&y:"), Radios(kMonitorKey, {tr("Monitor"), tr("Tone call")}),
+    Row(scan, tr("Monitor ke&y:"),
+        Radios("monitorKey",
+               {{"monitorKeyMonitor", tr("Monitor")}, {"monitorKeyToneCall", tr("Tone call")}}),
         tr("The monitor key opens the squelch or sends the tone call"));
     auto* scanChecks = new QGridLayout;
     scanChecks->addWidget(
-        Check(kScanLamp, tr("Scan lamp &1"), tr("Lights the lamp when a scan stops on a signal")),
+        Check("scanLamp", tr("Scan lamp &1"), tr("Lights the lamp when a scan stops on a signal")),
         0, 0);
     scanChecks->addWidget(
-        Check(kBusyLed, tr("Busy LED &2"), tr("Lights the LED while the squelch is open")), 0, 1);
-    scanChecks->addWidget(Check(kBusyLockout, tr("Busy channel lockout &3"),
+        Check("busyLed", tr("Busy LED &2"), tr("Lights the LED while the squelch is open")), 0, 1);
+    scanChecks->addWidget(Check("busyLockout", tr("Busy channel lockout &3"),
                                 tr("Refuses to transmit on a busy channel")),
                           1, 0);
-    scanChecks->addWidget(Check(kRepeaterShift, tr("Automatic repeater shift &4"),
+    scanChecks->addWidget(Check("repeaterShift", tr("Automatic repeater shift &4"),
                                 tr("Sets the repeater shift by itself in the repeater sub-bands")),
                           1, 1);
     scanChecks->addWidget(
-        Check(kAtt, tr("Attenuator &5"), tr("Lowers strong signals at the receiver input")), 2, 0);
+        Check("attenuator", tr("Attenuator &5"), tr("Lowers strong signals at the receiver input")),
+        2, 0);
+    scanChecks->addWidget(Check("clockShift", tr("Clock shift &6"),
+                                tr("Moves the processor clock to clear a birdie")),
+                          2, 1);
     scanChecks->addWidget(
-        Check(kClockShift, tr("Clock shift &6"), tr("Moves the processor clock to clear a birdie")),
-        2, 1);
+        Check("dcsInverse", tr("DCS inverse &7"), tr("Decodes DCS codes with inverted polarity")),
+        3, 0);
     scanChecks->addWidget(
-        Check(kDcsInverse, tr("DCS inverse &7"), tr("Decodes DCS codes with inverted polarity")), 3,
-        0);
-    scanChecks->addWidget(
-        Check(kDialFast, tr("Dial fast &8"), tr("The dial moves faster when turned quickly")), 3,
+        Check("dialFast", tr("Dial fast &8"), tr("The dial moves faster when turned quickly")), 3,
         1);
     scan->addLayout(scanChecks, scan->rowCount(), 0, 1, 2);
 
@@ -288,7 +298,9 @@ class MainViewWidget : public QWidget {
     // Only characters a file byte stands for reach the description, at most 79 of them.
     SetFilteringValidator(description_, new RadioTextValidator(description_, kDescriptionLength));
     description_->setPlaceholderText(tr("A note about this file, kept in the file only"));
-    Register(description_, kDescription);
+    description_->setObjectName(QStringLiteral("description"));
+    fieldWidgets_.insert(description_);
+    description_->installEventFilter(this);
     connect(description_, &QLineEdit::textEdited, this, [this] { EnableDefaultsButtons(true); });
     connect(description_, &QLineEdit::textChanged, this, [this] { TakeDescription(); });
     auto* descLabel = new QLabel(tr("&Description:"));
@@ -298,8 +310,8 @@ class MainViewWidget : public QWidget {
     useDefaults_->setToolTip(tr("Puts your default values into the fields above"));
     saveDefaults_ = new QPushButton(tr("S&ave as Defaults"));
     saveDefaults_->setToolTip(tr("Keeps the values of the fields above as your defaults"));
-    SetControlId(useDefaults_, kUseDefaults);
-    SetControlId(saveDefaults_, kSaveDefaults);
+    useDefaults_->setObjectName(QStringLiteral("useDefaultsButton"));
+    saveDefaults_->setObjectName(QStringLiteral("saveDefaultsButton"));
     for (QPushButton* b : {useDefaults_, saveDefaults_}) b->setAutoDefault(false);
     connect(useDefaults_, &QPushButton::clicked, this, [this] {
       // The edits before are a step of their own; the defaults are one step and a change when
@@ -342,10 +354,9 @@ class MainViewWidget : public QWidget {
 
   EditedDocument& document_;
   DefaultsState& defaults_;
-  bool refreshing_ = false;  // the controls are being set from the Document
-  QSet<QObject*> fieldWidgets_;
-  QHash<int, QWidget*> controls_;
-  QHash<int, QButtonGroup*> groups_;
+  bool refreshing_ = false;      // the controls are being set from the Document
+  QSet<QObject*> fieldWidgets_;  // the controls whose touch enables the defaults buttons
+  QHash<const FieldRow*, std::vector<QWidget*>> widgets_;
   QLineEdit* description_ = nullptr;
   QPushButton* useDefaults_ = nullptr;
   QPushButton* saveDefaults_ = nullptr;

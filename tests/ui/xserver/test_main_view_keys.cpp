@@ -7,26 +7,21 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/editors/main_view_tables.h"
 #include "support/app_fixture.h"
+#include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 #include "ui/view/main_view.h"
 #include "xserver/real_input.h"
 
 using namespace zq4;
-using namespace zq4::mainview;
 
 namespace {
 
 template <typename W>
-W* Control(int id) {
-  auto* w = qobject_cast<W*>(FindControl(MainView(), id));
-  if (!w)
-    qFatal("control %d missing", id);
-  return w;
+W* Control(const char* name) {
+  return test::Named<W>(MainView(), name);
 }
 
 }  // namespace
@@ -37,22 +32,22 @@ class TestMainViewKeys : public QObject {
   void init() { test::InstallSeamScript(); }
 
   void defaultsButtonsStayDisabledAfterAClick_data() {
-    QTest::addColumn<int>("button");
-    QTest::newRow("Use Defaults") << int(kUseDefaults);
-    QTest::newRow("Save as Defaults") << int(kSaveDefaults);
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Use Defaults") << "useDefaultsButton";
+    QTest::newRow("Save as Defaults") << "saveDefaultsButton";
   }
   void defaultsButtonsStayDisabledAfterAClick() {
-    QFETCH(int, button);
+    QFETCH(QString, button);
     test::AppFixture app;
     app.window()->show();
     QVERIFY(test::Activate(app.window()));
-    auto* use = Control<QPushButton>(kUseDefaults);
-    auto* save = Control<QPushButton>(kSaveDefaults);
-    test::Click(Control<QLineEdit>(kDescription));  // a click into a field enables them
+    auto* use = Control<QPushButton>("useDefaultsButton");
+    auto* save = Control<QPushButton>("saveDefaultsButton");
+    test::Click(Control<QLineEdit>("description"));  // a click into a field enables them
     QVERIFY(use->isEnabled() && save->isEnabled());
 
     const RadioDataFile before = App().document;
-    test::Click(Control<QPushButton>(button));
+    test::Click(Control<QPushButton>(qPrintable(button)));
     QVERIFY(!use->isEnabled() && !save->isEnabled());
     QWidget* focused = test::Focused();
     QVERIFY(focused != nullptr);
@@ -61,13 +56,13 @@ class TestMainViewKeys : public QObject {
     QVERIFY(focused != use && focused != save);
     // Typing now changes no field ("8" would pick "8 hours" in Auto power off).
     test::Type(app.window(), "8");
-    QCOMPARE(Control<QComboBox>(kAutoPowerOff)->currentIndex(), int(before.Img(7180)));
+    QCOMPARE(Control<QComboBox>("autoPowerOff")->currentIndex(), int(before.Img(7180)));
     QVERIFY(App().document == before);
     QVERIFY(!App().doc.changed);
 
     // The focus moving through the fields with Tab does not enable the buttons.
-    test::Click(Control<QLineEdit>(kDescription));
-    test::Click(Control<QPushButton>(button));
+    test::Click(Control<QLineEdit>("description"));
+    test::Click(Control<QPushButton>(qPrintable(button)));
     QVERIFY(!use->isEnabled() && !save->isEnabled());
     for (int k = 0; k < 5; ++k) test::Key(app.window(), Qt::Key_Tab);
     QVERIFY(!use->isEnabled() && !save->isEnabled());

@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "core/document/defaults.h"
-#include "core/editors/main_view_tables.h"
 #include "core/exchange/import_run.h"
 #include "support/app_fixture.h"
 #include "support/dialog_actions.h"
@@ -17,7 +16,6 @@
 #include "support/mnemonic_check.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/defaults_dialog.h"
 #include "ui/app/help.h"
 #include "ui/app/help_key.h"
@@ -158,13 +156,13 @@ class TestMnemonics : public QObject {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     // Alt+letter on the shown window: "Dial fast 8" is ticked by Alt+8, and the description
     // takes the focus with Alt+D.
-    auto* dialFast = qobject_cast<QCheckBox*>(FindControl(app.window(), mainview::kDialFast));
+    auto* dialFast = test::Named<QCheckBox>(app.window(), "dialFast");
     QVERIFY(dialFast);
     const bool was = dialFast->isChecked();
     test::AltKey(app.window(), Qt::Key_8);
     QTRY_COMPARE_WITH_TIMEOUT(dialFast->isChecked(), !was, 20000);  // a mnemonic clicks animated
     test::AltKey(app.window(), Qt::Key_D);
-    QCOMPARE(test::Focused(), FindControl(app.window(), mainview::kDescription));
+    QCOMPARE(test::Focused(), test::Named<QLineEdit>(app.window(), "description"));
   }
 
   // In the Defaults dialog, Alt+N and Alt+D each reach their own box.
