@@ -19,7 +19,6 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
-#include "ui/app/controls.h"
 #include "ui/app/main_window.h"
 #include "ui/editors/channels/channel_commands.h"
 #include "ui/editors/channels/channel_table_dialog.h"
