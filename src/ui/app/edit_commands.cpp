@@ -1,6 +1,6 @@
 // The "&Edit" menu's "&Undo" (159) and "&Redo" (160) over the document's history: the main
-// view's pending values become a step of their own first, then the Document and the view show
-// the record of that moment.
+// view's edits since the last command are a step of their own, then the Document and the view
+// show the record of that moment.
 #include "core/document/document_history.h"
 #include "ui/app/app_state.h"
 #include "ui/app/document_runner.h"

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace zq4 {
 
-// The menu command for slot n (-1..-30): sync the main view, copy the Document over the
-// WorkingCopy, run the editor ("Edit VFO A %s", "Edit VFO B %s" / "Edit Home %s"), and after OK
-// with changes refresh the radio's copy of its current channel and commit.
+// The menu command for slot n (-1..-30): copy the Document over the WorkingCopy, run the editor
+// ("Edit VFO A %s", "Edit VFO B %s" / "Edit Home %s"), and after OK with changes refresh the
+// radio's copy of its current channel and commit.
 void EditBandSlot(EditedDocument& state, DefaultsState& defaults, QWidget* window, int n);
 
 }  // namespace zq4

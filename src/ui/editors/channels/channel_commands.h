@@ -1,6 +1,5 @@
 // The "&Memory" menu's channel commands: "&View..." (110), "&Group..." (111) and the thirty band
-// items 113..142, each after the main view's values are taken into the Document and through the
-// WorkingCopy.
+// items 113..142, each through the WorkingCopy.
 #pragma once
 
 #include "core/program/program_state.h"

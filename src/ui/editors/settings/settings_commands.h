@@ -1,6 +1,6 @@
 // The menu commands of the settings editors. Each edits the document through the WorkingCopy:
-// the editor changes only the WorkingCopy, and OK commits it when some byte differs. Settings,
-// PROX and Autodial take the main view's pending values first; WX Names and Icon Select do not.
+// the editor changes only the WorkingCopy, and OK commits it when some byte differs. Each finds
+// the main view's edits in the document already.
 #pragma once
 
 #include "core/program/program_state.h"
