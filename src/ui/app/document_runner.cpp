@@ -11,6 +11,15 @@ WorkingCopyResult RunDocumentCommand(EditedDocument& document, const WorkingCopy
   return result;
 }
 
+WorkingCopyResult RunEditorCommand(EditedDocument& document, std::function<bool()> edit,
+                                   std::function<void(RadioDataFile&)> complete) {
+  WorkingCopyCommand command;
+  command.run = [edit = std::move(edit)](RadioDataFile&) { return edit(); };
+  command.complete = std::move(complete);
+  command.mode = CommitMode::IfChanged;
+  return RunDocumentCommand(document, command);
+}
+
 void ShowDocument() {
   RefreshMainView();
   UpdateMainWindowTitle();

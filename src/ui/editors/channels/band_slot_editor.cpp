@@ -10,13 +10,9 @@ namespace zq4 {
 void EditBandSlot(EditedDocument& state, DefaultsState& defaults, QWidget* window, int n) {
   if (!IsBandSlot(n))
     return;
-  WorkingCopyCommand command;
-  command.run = [&](RadioDataFile&) {
-    return ChannelEditorDialog(window, state, defaults, n, nullptr).Run() >= 0;
-  };
-  command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
-  command.mode = CommitMode::IfChanged;
-  RunDocumentCommand(state, command);
+  RunEditorCommand(
+      state, [&] { return ChannelEditorDialog(window, state, defaults, n, nullptr).Run() >= 0; },
+      [](RadioDataFile& wc) { RefreshActiveChannel(wc); });
 }
 
 }  // namespace zq4

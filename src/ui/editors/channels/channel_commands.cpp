@@ -29,30 +29,19 @@ const CommandRegistration kBandItems{CommandRange{Command::FirstBandItem, Comman
 }  // namespace
 
 void EditMemoryList(ProgramState& state, QWidget* owner) {
-  WorkingCopyCommand command;
-  command.run = [owner, &state](RadioDataFile&) {
-    return MemoryListDialog(owner, state, state).Run();
-  };
-  command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
-  command.mode = CommitMode::IfChanged;
-  RunDocumentCommand(state, command);
+  RunEditorCommand(
+      state, [owner, &state] { return MemoryListDialog(owner, state, state).Run(); },
+      [](RadioDataFile& wc) { RefreshActiveChannel(wc); });
 }
 
 void EditChannelTable(ProgramState& state, QWidget* owner) {
-  WorkingCopyCommand command;
-  command.run = [owner, &state](RadioDataFile&) {
-    return RunChannelTable(owner, state, state, state.settings) == 0;
-  };
-  command.complete = [](RadioDataFile& wc) { RefreshActiveChannel(wc); };
-  command.mode = CommitMode::IfChanged;
-  RunDocumentCommand(state, command);
+  RunEditorCommand(
+      state, [owner, &state] { return RunChannelTable(owner, state, state, state.settings) == 0; },
+      [](RadioDataFile& wc) { RefreshActiveChannel(wc); });
 }
 
 void EditMemoryGroups(ProgramState& state, QWidget* owner) {
-  WorkingCopyCommand command;
-  command.run = [owner, &state](RadioDataFile&) { return GroupsDialog(owner, state).Run(); };
-  command.mode = CommitMode::IfChanged;
-  RunDocumentCommand(state, command);
+  RunEditorCommand(state, [owner, &state] { return GroupsDialog(owner, state).Run(); });
 }
 
 }  // namespace zq4

@@ -20,10 +20,7 @@ void RunEditor(ProgramState& state, QWidget* owner, bool useDefaults) {
   EditorSession session{state, useDefaults,
                         [&state] { return SaveDefaultsFile(state.defaultsPath, state.defaults); },
                         [](QWidget* owner, int context) { OpenHelpContext(owner, context); }};
-  WorkingCopyCommand command;
-  command.run = [&](RadioDataFile&) { return Dialog(owner, session).Run() == 0; };
-  command.mode = CommitMode::IfChanged;
-  RunDocumentCommand(state, command);
+  RunEditorCommand(state, [&] { return Dialog(owner, session).Run() == 0; });
 }
 
 const CommandRegistration kSettings{Command::Settings, [](ProgramState& state, QWidget* owner,
