@@ -15,6 +15,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 
@@ -67,7 +68,7 @@ class TestBandSlotEditor : public QObject {
       page = browser ? browser->source().fileName() : QString();
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(113, nullptr));
+    QVERIFY(RunCommand(Id(Command::FirstBandItem), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(!page.isEmpty());
     QCOMPARE(page, HelpTopicFile(111));
@@ -115,7 +116,7 @@ class TestBandSlotEditor : public QObject {
       FocusOn(test::Named(d, "ctcssTone"));
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(129, nullptr));
+    QVERIFY(RunCommand(Id(Command::FirstBandItem) + 16, nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(title, QString("Edit VFO B U Ham"));
     QVERIFY(!nameShown);
@@ -149,7 +150,7 @@ class TestBandSlotEditor : public QObject {
       optionAfterLeaving = test::Named<QAbstractButton>(d, "option1")->isChecked();
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(118, nullptr));
+    QVERIFY(RunCommand(Id(Command::FirstBandItem) + 5, nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0], StopMessage("A valid receive frequency is required"));
@@ -171,7 +172,7 @@ class TestBandSlotEditor : public QObject {
       focusBack = shift->lineEdit()->hasFocus();
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(119, nullptr));  // VFO A, U Ham
+    QVERIFY(RunCommand(Id(Command::FirstBandItem) + 6, nullptr));  // VFO A, U Ham
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(test::Messages()[0], (Message{"Tx Shift must be a 50kHz step.", "Tx Shift Error",
                                            Icon::Exclamation, Buttons::Ok}));
@@ -190,7 +191,7 @@ class TestBandSlotEditor : public QObject {
       nameShown = test::Named(d, "channelName")->isVisible();
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(133, nullptr));  // Home, MW
+    QVERIFY(RunCommand(Id(Command::FirstBandItem) + 20, nullptr));  // Home, MW
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(title, QString("Edit Home MW"));
     QVERIFY(!stepEnabled);

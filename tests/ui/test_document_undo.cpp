@@ -19,6 +19,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/main_window.h"
 #include "ui/editors/channels/channel_commands.h"
 #include "ui/editors/channels/channel_table_dialog.h"
@@ -63,7 +64,7 @@ void Import(test::AppFixture& app, const QString& list) {
     test::Click(d, "selectAllButton");
     test::Click(d, "okButton");
   });
-  app.Trigger(149);
+  app.Trigger(Id(Command::Import));
   QVERIFY(test::ModalActionsDone());
 }
 
@@ -77,7 +78,7 @@ class TestDocumentUndo : public QObject {
     const QString path = app.Path("radio.rdf");
     test::WriteDataFile(path, [](RadioDataFile& f) { f.Img(img::kCoverageCode) = 1; });
     test::ScriptFiles({path});
-    app.Trigger(101);
+    app.Trigger(Id(Command::Open));
     const QByteArray file = test::FileBytes(path);
     const QByteArray opened = DocumentBytes();
     QCOMPARE(EditItem(app, kUndoCommand), QStringLiteral("&Undo"));
@@ -111,7 +112,7 @@ class TestDocumentUndo : public QObject {
       emit c->activated(c->currentIndex());
       test::Click(d, "okButton");
     });
-    app.Trigger(152);
+    app.Trigger(Id(Command::Settings));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(EditItem(app, kUndoCommand), QStringLiteral("&Undo Settings"));
     const QByteArray settled = DocumentBytes();
@@ -133,14 +134,14 @@ class TestDocumentUndo : public QObject {
     QCOMPARE(test::Beeps(), beeps + 1);
     QCOMPARE(DocumentBytes(), opened);
     QVERIFY(QFile::remove(path));
-    app.Trigger(102);
+    app.Trigger(Id(Command::Save));
     QCOMPARE(WithoutFiller(test::FileBytes(path)), WithoutFiller(file));
 
     // Redo all three; Save; undo makes it changed, redo unchanged again.
     for (int k = 0; k < 3; ++k) app.Trigger(kRedoCommand);
     QCOMPARE(DocumentBytes(), settled);
     QVERIFY(App().doc.changed);
-    app.Trigger(102);
+    app.Trigger(Id(Command::Save));
     QVERIFY(!App().doc.changed);
     app.Trigger(kUndoCommand);
     QVERIFY(App().doc.changed);
@@ -148,7 +149,7 @@ class TestDocumentUndo : public QObject {
     QVERIFY(!App().doc.changed);
 
     // New starts an empty history.
-    app.Trigger(100);
+    app.Trigger(Id(Command::New));
     QCOMPARE(EditItem(app, kUndoCommand), QStringLiteral("&Undo"));
   }
 
@@ -162,16 +163,18 @@ class TestDocumentUndo : public QObject {
       QString keys;
     };
     const Key keys[] = {
-        {100, "Ctrl+N"},       {101, "Ctrl+O"},          {102, "Ctrl+S"},
-        {103, "Ctrl+Shift+S"}, {104, "Ctrl+P"},          {105, "Ctrl+Q"},
-        {147, "F1"},           {kUndoCommand, "Ctrl+Z"}, {kRedoCommand, "Ctrl+Y; Ctrl+Shift+Z"}};
+        {Id(Command::New), "Ctrl+N"},          {Id(Command::Open), "Ctrl+O"},
+        {Id(Command::Save), "Ctrl+S"},         {Id(Command::SaveAs), "Ctrl+Shift+S"},
+        {Id(Command::Print), "Ctrl+P"},        {Id(Command::Exit), "Ctrl+Q"},
+        {Id(Command::HelpContents), "F1"},     {kUndoCommand, "Ctrl+Z"},
+        {kRedoCommand, "Ctrl+Y; Ctrl+Shift+Z"}};
     for (const Key& k : keys) {
       QStringList shown;
       for (const QKeySequence& s : app.window()->CommandAction(k.id)->shortcuts())
         shown << s.toString();
       QCOMPARE(shown.join("; "), k.keys);
     }
-    QCOMPARE(app.window()->CommandAction(100)->text(), QStringLiteral("&New"));
+    QCOMPARE(app.window()->CommandAction(Id(Command::New))->text(), QStringLiteral("&New"));
   }
 };
 

@@ -14,6 +14,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 
@@ -70,7 +71,7 @@ class TestGroupDialog : public QObject {
       page = browser ? browser->source().fileName() : QString();
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(111, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryGroup), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(!page.isEmpty());
     QCOMPARE(page, HelpTopicFile(120));
@@ -97,7 +98,7 @@ class TestGroupDialog : public QObject {
       test::Click(d, "addButton");
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(111, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryGroup), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(group1Lines, (QStringList{" 2  146.0200         ", "L1  148.2100         "}));
     QCOMPARE(test::Beeps(), 1);
@@ -117,7 +118,7 @@ class TestGroupDialog : public QObject {
   void cancelAsksOnlyAfterChanges() {
     const RadioDataFile before = App().document;
     test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
-    QVERIFY(RunCommand(111, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryGroup), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
 
@@ -130,7 +131,7 @@ class TestGroupDialog : public QObject {
       stayedOpen = d->isVisible();
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(111, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryGroup), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(stayedOpen);
     QCOMPARE(test::Messages().size(), std::size_t(2));

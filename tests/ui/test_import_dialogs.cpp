@@ -28,6 +28,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/exchange/export_command.h"
 #include "ui/exchange/import_dialog.h"
 #include "ui/exchange/import_list_dialog.h"
@@ -400,7 +401,7 @@ class TestImportDialogs : public QObject {
       test::Click(d, "beginButton");
     });
     OnDialog([](QWidget* d) { test::Click(d, "cancelButton"); });
-    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(RunCommand(Id(Command::Import), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().document == original);
     QVERIFY(!App().doc.changed);
@@ -417,7 +418,7 @@ class TestImportDialogs : public QObject {
       test::Click(d, "selectAllButton");
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(RunCommand(Id(Command::Import), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().doc.changed);
     QVERIFY(App().workingCopy == App().document);
@@ -471,7 +472,7 @@ class TestImportDialogs : public QObject {
       Named<QLineEdit>(d, "startingMemory")->setText("20");
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(RunCommand(Id(Command::Import), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().doc.changed);
     QCOMPARE(GetChannelName(App().document, 20), std::string("RPT     "));
@@ -493,7 +494,7 @@ class TestImportDialogs : public QObject {
       QVERIFY(Named<QListWidget>(d, "importFields") != nullptr);
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(RunCommand(Id(Command::Import), nullptr));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().document == before);
   }
@@ -505,7 +506,7 @@ class TestImportDialogs : public QObject {
       test::Click(d, "browseButton");
       test::Click(d, "beginButton");
     });
-    QVERIFY(RunCommand(149, nullptr));
+    QVERIFY(RunCommand(Id(Command::Import), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0].text, std::string("Error opening file: gone.csv"));
@@ -517,7 +518,7 @@ class TestImportDialogs : public QObject {
     App().doc.dataDir = dir_.path().toStdString();
     const QString out = dir_.filePath("radio.csv");
     test::ScriptFiles({out});
-    QVERIFY(RunCommand(150, nullptr));
+    QVERIFY(RunCommand(Id(Command::Export), nullptr));
     QVERIFY(App().doc.changed);  // the summary table was rebuilt
     QVERIFY(App().workingCopy == App().document);
     const auto& request = test::FileDialogs().at(0);
@@ -551,7 +552,7 @@ class TestImportDialogs : public QObject {
     const QString other = dir_.filePath("other.csv");
     test::ScriptFileFilter(1);
     test::ScriptFiles({other});
-    QVERIFY(RunCommand(150, nullptr));
+    QVERIFY(RunCommand(Id(Command::Export), nullptr));
     QFile multi(other);
     QVERIFY(multi.open(QIODevice::ReadOnly));
     QCOMPARE(multi.readAll().toStdString(), ExportMultiRadioText(rebuilt));

@@ -23,6 +23,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/link/link_port.h"
 #include "ui/link/progress_bar.h"
 
@@ -91,7 +92,7 @@ class TestLinkDialogs : public QObject {
       });
       rig.radio.Start();  // the user starts the radio's transmission
     });
-    RunCommand(106, nullptr);
+    RunCommand(Id(Command::GetData), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
     QVERIFY(rig.radio.Completed());
@@ -126,7 +127,7 @@ class TestLinkDialogs : public QObject {
     CableRig rig(RadioSim::Sender(RadioImage(), faults));
     test::ScriptAnswers({Answer::Cancel});
     test::WhenModalShown([&](QWidget*) { rig.radio.Start(); });
-    RunCommand(106, nullptr);
+    RunCommand(Id(Command::GetData), nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0], (Message{text.toStdString(), "Communications Error",
                                            Icon::Question, Buttons::RetryCancel}));
@@ -152,7 +153,7 @@ class TestLinkDialogs : public QObject {
       }
     });
     again.start(20);
-    RunCommand(106, nullptr);
+    RunCommand(Id(Command::GetData), nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QVERIFY(DocumentHolds(image));
     QVERIFY(App().doc.changed);
@@ -164,7 +165,7 @@ class TestLinkDialogs : public QObject {
       rig.radio.Start();
       QTimer::singleShot(150, d, [d] { test::Click(d, "cancelButton"); });
     });
-    RunCommand(106, nullptr);
+    RunCommand(Id(Command::GetData), nullptr);
     QVERIFY(test::Messages().empty());
     for (std::uint8_t b : rig.cable->Transmitted()) QCOMPARE(int(b), int(link::kAck));
     QVERIFY(rig.cable->Transmitted().size() <= 2);
@@ -196,7 +197,7 @@ class TestLinkDialogs : public QObject {
       doneShown = true;
       test::Click(d, "okButton");  // of the done dialog
     });
-    RunCommand(107, nullptr);
+    RunCommand(Id(Command::SendData), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(doneShown);
     QCOMPARE(shownName, QString("Mine.tpl"));
@@ -217,7 +218,7 @@ class TestLinkDialogs : public QObject {
       test::Click(d, "sendButton");
       test::Click(d, "cancelButton");
     });
-    RunCommand(107, nullptr);
+    RunCommand(Id(Command::SendData), nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0].text,
              std::string("No template file specified.\nUse Browse Template to select one\nor "
@@ -236,7 +237,7 @@ class TestLinkDialogs : public QObject {
     const RadioDataFile before = App().document;
     test::ScriptAnswers({Answer::Cancel});
     test::WhenModalShown([&](QWidget* d) { test::Click(d, "sendButton"); });
-    RunCommand(107, nullptr);
+    RunCommand(Id(Command::SendData), nullptr);
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0].text, std::string("Acknowledge Error"));
     QVERIFY(App().document == before);
@@ -254,7 +255,7 @@ class TestLinkDialogs : public QObject {
       QTest::keyClicks(name, "my tpl.x");
       test::Click(d, "createButton");
     });
-    RunCommand(109, nullptr);
+    RunCommand(Id(Command::CreateTemplate), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
     const QString path = Native("my.tpl");
@@ -283,7 +284,7 @@ class TestLinkDialogs : public QObject {
       combo->setCurrentIndex(2);
       test::Click(d, "okButton");
     });
-    RunCommand(108, nullptr);
+    RunCommand(Id(Command::PortSetup), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(App().port.IsOpen());
     QCOMPARE(rig.cable->OpenedDevice(), std::string(kDevice2));
@@ -303,7 +304,7 @@ class TestLinkDialogs : public QObject {
       QVERIFY(d->isVisible());  // the dialog stays
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(108, nullptr));
+    QVERIFY(RunCommand(Id(Command::PortSetup), nullptr));
     QCOMPARE(test::Messages().size(), std::size_t(1));
     QCOMPARE(test::Messages()[0].text, std::string("Invalid Port"));
     QVERIFY(App().port.IsOpen());  // Cancel leaves the open port alone
@@ -351,7 +352,7 @@ class TestLinkDialogs : public QObject {
       after = test::LabelText(d, "templateName");
       test::Click(d, "cancelButton");
     });
-    RunCommand(107, nullptr);
+    RunCommand(Id(Command::SendData), nullptr);
     QCOMPARE(before, QString());
     QCOMPARE(after, QString("Other.tpl"));
     QCOMPARE(test::FileDialogs().size(), std::size_t(1));
@@ -371,7 +372,7 @@ class TestLinkDialogs : public QObject {
     App().port.Close();
     App().port.Choose(0, "");
     test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
-    RunCommand(106, nullptr);
+    RunCommand(Id(Command::GetData), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
     QVERIFY(!App().port.IsOpen());
@@ -388,7 +389,7 @@ class TestLinkDialogs : public QObject {
       shown = d->windowTitle();
       test::Click(d, "cancelButton");
     });
-    RunCommand(106, nullptr);
+    RunCommand(Id(Command::GetData), nullptr);
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(shown, QString("Setup Port"));
     QCOMPARE(test::Messages(), std::vector<Message>{App().port.LostMessage()});
@@ -400,7 +401,7 @@ class TestLinkDialogs : public QObject {
     QVERIFY(!rig.cable->IsOpen());
     test::ClearMessages();
     test::WhenModalShown([&](QWidget* d) { test::Click(d, "cancelButton"); });
-    RunCommand(107, nullptr);
+    RunCommand(Id(Command::SendData), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
   }

@@ -21,6 +21,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/help.h"
 #include "ui/app/resources.h"
 #include "ui/editors/channels/memory_list_dialog.h"
@@ -165,7 +166,7 @@ class TestMemoryList : public QObject {
       QVERIFY(Line(d, 4).contains("TEST"));
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(titleOfEditor, QString("Edit Memory Channel  5"));
     QCOMPARE(lineOfChannel2, QString(" 2 \t146.0500 \t   \t \t \tH\tCH2     "));
@@ -237,7 +238,7 @@ class TestMemoryList : public QObject {
       test::Click(e, "okButton");
     });
     test::WhenModalShown([](QWidget* d) { test::Click(d, "okButton"); });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(inField, shown);
     QCOMPARE(test::Beeps(), beeps);
@@ -259,7 +260,7 @@ class TestMemoryList : public QObject {
       QVERIFY(d->isVisible());
       test::Click(d, "cancelButton");  // asks again; Yes
     });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(askedWhileOpen, 1);
     QCOMPARE(test::Messages().size(), std::size_t(2));
@@ -297,7 +298,7 @@ class TestMemoryList : public QObject {
       test::ScriptAnswers({Answer::Yes});
       test::Click(d, "cancelButton");
     });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     std::vector<std::string> texts;
     for (const Message& m : test::Messages()) texts.push_back(m.text);
@@ -326,7 +327,7 @@ class TestMemoryList : public QObject {
       test::Click(e, "cancelButton");
     });
     test::WhenModalShown([](QWidget* d) { test::Click(d, "cancelButton"); });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(pages, (QStringList{HelpTopicFile(106), HelpTopicFile(107)}));
     QVERIFY(!HelpTopicFile(106).isEmpty() && HelpTopicFile(106) != HelpTopicFile(107));
@@ -348,7 +349,7 @@ class TestMemoryList : public QObject {
       test::Click(e, "okButton");
     });
     test::WhenModalShown([](QWidget* d) { test::Click(d, "okButton"); });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(shown, 12);
     QCOMPARE(ReadChannelRecord(App().document, 1)->Picture(), 20);
@@ -411,7 +412,7 @@ class TestMemoryList : public QObject {
       QVERIFY(!Line(d, 3).contains("146"));
       test::Click(d, "okButton");
     });
-    QVERIFY(RunCommand(110, nullptr));
+    QVERIFY(RunCommand(Id(Command::MemoryView), nullptr));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(titles, (QStringList{"Edit Memory Channel  3", "Edit Memory Channel  4",
                                   "Edit Memory Channel  4"}));

@@ -21,6 +21,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 
 using namespace zq4;
 
@@ -82,7 +83,7 @@ class TestMergeDialog : public QObject {
     text.write("not a radio data file at all");
     text.close();
     test::ScriptFiles({text.fileName()});
-    QVERIFY(RunCommand(112, nullptr));
+    QVERIFY(RunCommand(Id(Command::Merge), nullptr));
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0],
              StopMessage("Not a radio data file:\n" +
@@ -96,7 +97,7 @@ class TestMergeDialog : public QObject {
     QVERIFY(!App().doc.changed);
 
     test::ScriptFiles({QString()});  // cancelled
-    QVERIFY(RunCommand(112, nullptr));
+    QVERIFY(RunCommand(Id(Command::Merge), nullptr));
     QCOMPARE(test::Messages().size(), size_t(1));
   }
 
@@ -195,7 +196,7 @@ class TestMergeDialog : public QObject {
  private:
   bool RunCommandWithFile() {
     test::ScriptFiles({other_});
-    bool ran = RunCommand(112, nullptr);
+    bool ran = RunCommand(Id(Command::Merge), nullptr);
     return ran && test::ModalActionsDone();
   }
 };

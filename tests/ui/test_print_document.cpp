@@ -15,6 +15,7 @@
 #include "support/print_pages.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/print/print_document.h"
 
 using namespace zq4;
@@ -134,7 +135,7 @@ class TestPrintDocument : public QObject {
     window.show();
     Seen seen;
     Watch(&window, seen);
-    QVERIFY(RunCommand(104, &window));
+    QVERIFY(RunCommand(Id(Command::Print), &window));
 
     QVERIFY(ModalActionsDone());
     QVERIFY(choice.shown);

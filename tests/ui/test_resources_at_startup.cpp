@@ -11,6 +11,7 @@
 
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/help.h"
 #include "ui/app/help_window.h"
 #include "ui/app/main_window.h"
@@ -63,7 +64,7 @@ class TestResourcesAtStartup : public QObject {
     QVERIFY(!TheMainWindow()->windowIcon().pixmap(QSize(32, 32)).isNull());
 
     // Search for Help on... opens the index with an empty search field beside the contents.
-    TheMainWindow()->CommandAction(146)->trigger();
+    TheMainWindow()->CommandAction(Id(Command::HelpSearch))->trigger();
     auto* viewer = static_cast<HelpWindowImpl*>(HelpWindow());
     QVERIFY(viewer != nullptr && viewer->isVisible());
     QCOMPARE(ShownFile(), QStringLiteral("contents.html"));
@@ -73,8 +74,8 @@ class TestResourcesAtStartup : public QObject {
       int id;
       QString page;
     };
-    for (const Case& c : {Case{145, QStringLiteral("using_help.html")},
-                          Case{147, QStringLiteral("contents.html")}}) {
+    for (const Case& c : {Case{Id(Command::HelpOnHelp), QStringLiteral("using_help.html")},
+                          Case{Id(Command::HelpContents), QStringLiteral("contents.html")}}) {
       QAction* action = TheMainWindow()->CommandAction(c.id);
       QVERIFY(action != nullptr);
       action->trigger();

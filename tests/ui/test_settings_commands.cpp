@@ -15,6 +15,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/view/main_view.h"
 
 using namespace zq4;
@@ -29,20 +30,20 @@ struct Edit {
 
 Edit EditOf(int command) {
   switch (command) {
-    case 152:
+    case Id(Command::Settings):
       return {[](QWidget* d) {
                 auto* c = test::Named<QComboBox>(d, "squelch");
                 c->setCurrentIndex(c->currentIndex() == 3 ? 4 : 3);
                 emit c->activated(c->currentIndex());
               },
               7442};
-    case 153:
+    case Id(Command::Prox):
       return {[](QWidget* d) { test::Named<QCheckBox>(d, "proxOn")->click(); }, 7147};
-    case 144:
+    case Id(Command::Autodial):
       return {
           [](QWidget* d) { QTest::keyClicks(test::Named<QLineEdit>(d, "autodialMemory1"), "7"); },
           7192};
-    case 155:
+    case Id(Command::WxNames):
       return {[](QWidget* d) { QTest::keyClicks(test::Named<QLineEdit>(d, "wxName1"), "W"); },
               7054};
     default:
@@ -53,13 +54,13 @@ Edit EditOf(int command) {
 bool& UseDefaultsFlag(int command) {
   DefaultsFlags& f = App().settings.flags;
   switch (command) {
-    case 152:
+    case Id(Command::Settings):
       return f.useSettingDefaults;
-    case 153:
+    case Id(Command::Prox):
       return f.useProxDefaults;
-    case 144:
+    case Id(Command::Autodial):
       return f.useDialDefaults;
-    case 155:
+    case Id(Command::WxNames):
       return f.useWxNamesDefaults;
     default:
       return f.useIconDefaults;
@@ -68,11 +69,11 @@ bool& UseDefaultsFlag(int command) {
 
 void AddCommandRows() {
   QTest::addColumn<int>("command");
-  QTest::newRow("Settings") << 152;
-  QTest::newRow("PROX") << 153;
-  QTest::newRow("Autodial") << 144;
-  QTest::newRow("WX Names") << 155;
-  QTest::newRow("Icon Select") << 156;
+  QTest::newRow("Settings") << Id(Command::Settings);
+  QTest::newRow("PROX") << Id(Command::Prox);
+  QTest::newRow("Autodial") << Id(Command::Autodial);
+  QTest::newRow("WX Names") << Id(Command::WxNames);
+  QTest::newRow("Icon Select") << Id(Command::Icons);
 }
 
 QByteArray FileBytes(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/link/link_port.h"
 #include "xserver/real_input.h"
 
@@ -108,7 +109,7 @@ class TestLinkDialogKeys : public QObject {
           [&] { return !send->isEnabled() && rig.cable->Transmitted().size() >= 10; }, 30000);
       test::Click(d, "cancelButton");  // no need to wait for the whole image
     });
-    RunCommand(107, nullptr);
+    RunCommand(Id(Command::SendData), nullptr);
     QVERIFY(test::ModalActionsDone());
     QVERIFY(started);
     QVERIFY(test::Messages().empty());

@@ -15,6 +15,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/main_window.h"
 #include "ui/app/resources.h"
@@ -131,7 +132,7 @@ class TestMemoryListKeys : public QObject {
     });
     // Should the question come, Yes closes the list, so the test ends with its failure.
     test::ScriptAnswers({Answer::Yes});
-    QVERIFY(RunCommand(110, app.window()));
+    QVERIFY(RunCommand(Id(Command::MemoryView), app.window()));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(edited, kChannelCount);
     QVERIFY2(test::Messages().empty(), "no question on Escape");
@@ -163,7 +164,7 @@ class TestMemoryListKeys : public QObject {
         test::Click(test::Named(d, "okButton"));  // OK
       });
     });
-    QVERIFY(RunCommand(110, app.window()));
+    QVERIFY(RunCommand(Id(Command::MemoryView), app.window()));
     QVERIFY(test::ModalActionsDone());
     QVERIFY(test::Messages().empty());
     QVERIFY(App().document == opened);
@@ -198,7 +199,7 @@ class TestMemoryListKeys : public QObject {
       QCOMPARE(marked(other), 0);
       test::Key(d, Qt::Key_Escape);
     });
-    QVERIFY(RunCommand(110, app.window()));
+    QVERIFY(RunCommand(Id(Command::MemoryView), app.window()));
     QVERIFY(test::ModalActionsDone());
   }
 };

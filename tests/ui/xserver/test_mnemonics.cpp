@@ -16,6 +16,7 @@
 #include "support/mnemonic_check.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/defaults_dialog.h"
 #include "ui/app/help.h"
 #include "ui/app/help_key.h"
@@ -117,7 +118,7 @@ class TestMnemonics : public QObject {
     else if (which == "WX Names")
       open = [&] { WxNamesDialog(app.window(), editors.session).Run(); };
     else if (which == "Memory list")
-      open = [&] { RunCommand(110, app.window()); };
+      open = [&] { RunCommand(Id(Command::MemoryView), app.window()); };
     else if (which == "Channel editor")
       open = [&] {
         App().workingCopy = App().document;
@@ -133,10 +134,10 @@ class TestMnemonics : public QObject {
         const QString other = dir.filePath("other.rdf");
         test::WriteDataFile(other);
         test::ScriptFiles({other});
-        RunCommand(112, app.window());
+        RunCommand(Id(Command::Merge), app.window());
       };
     else if (which == "Groups")
-      open = [&] { RunCommand(111, app.window()); };
+      open = [&] { RunCommand(Id(Command::MemoryGroup), app.window()); };
     const QStringList problems = ProblemsOf(open);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
   }
