@@ -152,6 +152,7 @@ TEST(DocumentHistory, EditsInPlaceAreOneStepAndAChangeOnlyWhileAByteDiffers) {
     }
     EXPECT_EQ(state->doc.changed, c.changed);
     EXPECT_FALSE(state->history.steps.CanUndo());  // not before the next command
+    EXPECT_EQ(UndoStepName(state->history), c.step ? "main view edit" : "");
 
     WorkingCopyCommand next;
     next.name = "next";

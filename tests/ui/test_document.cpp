@@ -416,6 +416,8 @@ class TestDocument : public QObject {
     QCOMPARE(DescriptionText(App().document), std::string("Club"));
     QVERIFY(App().doc.changed);
     app.window()->UpdateEditMenu();
+    QCOMPARE(app.window()->CommandAction(kUndoCommand)->text(),
+             QStringLiteral("&Undo main view edit"));
     app.Trigger(kUndoCommand);
     QVERIFY(App().document == opened);
     QVERIFY(!App().doc.changed);
@@ -424,6 +426,20 @@ class TestDocument : public QObject {
     app.window()->UpdateEditMenu();
     QCOMPARE(app.window()->CommandAction(kRedoCommand)->text(),
              QStringLiteral("&Redo main view edit"));
+
+    // Use Defaults is a step of its own after the edits before it.
+    App().defaults[582] = 2;  // lock mode "Key+Dial"
+    Control<QComboBox>("bell")->setCurrentIndex(5);
+    QTest::mouseClick(Control<QPushButton>("useDefaultsButton"), Qt::LeftButton);
+    QCOMPARE(int(App().document.Img(7140)), 2);
+    app.window()->UpdateEditMenu();
+    QCOMPARE(app.window()->CommandAction(kUndoCommand)->text(),
+             QStringLiteral("&Undo Use Defaults"));
+    app.Trigger(kUndoCommand);
+    QCOMPARE(Control<QComboBox>("lockMode")->currentIndex(), 4);
+    QCOMPARE(Control<QComboBox>("bell")->currentIndex(), 5);
+    app.Trigger(kUndoCommand);
+    QVERIFY(App().document == opened);
   }
 
   // A stored value the view cannot show as it is (a damaged byte: auto power off 7 shows "Off")

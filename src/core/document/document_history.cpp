@@ -64,6 +64,18 @@ bool EditInPlace(EditedDocument& state, std::string name,
   return true;
 }
 
+std::string UndoStepName(const DocumentHistory& history) {
+  if (history.inPlace && history.inPlace->differs)
+    return history.inPlace->name;
+  return history.steps.UndoName();
+}
+
+std::string RedoStepName(const DocumentHistory& history) {
+  if (history.inPlace && history.inPlace->differs)
+    return {};
+  return history.steps.RedoName();
+}
+
 void CloseInPlaceStep(EditedDocument& state) {
   std::optional<InPlaceStep>& open = state.history.inPlace;
   if (open && open->differs)

@@ -50,6 +50,11 @@ bool RedoDocumentStep(EditedDocument& state);
 // edit changed a byte.
 bool EditInPlace(EditedDocument& state, std::string name,
                  const std::function<void(RadioDataFile&)>& edit);
+// The names of the steps an Undo would take back and a Redo do again, the open step of edits made
+// in place included (it is taken back first, and after it there is nothing to redo); empty when
+// there is none.
+std::string UndoStepName(const DocumentHistory& history);
+std::string RedoStepName(const DocumentHistory& history);
 // Ends the step of the edits made in place: it is recorded when a byte differs. Every command
 // begins with it (RunOnWorkingCopy), and so do the steps above.
 void CloseInPlaceStep(EditedDocument& state);

@@ -117,9 +117,9 @@ void MainWindow::UpdateEditMenu() {
   };
   // Never greyed, like every other item: with nothing to take back the command only beeps.
   if (QAction* undo = CommandAction(kUndoCommand))
-    undo->setText(name("&Undo", h.steps.UndoName()));
+    undo->setText(name("&Undo", UndoStepName(h)));
   if (QAction* redo = CommandAction(kRedoCommand))
-    redo->setText(name("&Redo", h.steps.RedoName()));
+    redo->setText(name("&Redo", RedoStepName(h)));
 }
 
 QAction* MainWindow::CommandAction(int id) const {
