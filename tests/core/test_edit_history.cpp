@@ -172,5 +172,22 @@ TEST(DocumentHistory, EditsInPlaceAreOneStepAndAChangeOnlyWhileAByteDiffers) {
   }
 }
 
+// Changed set by something else between two such edits (no command ran) stays set when an edit
+// is set back afterwards.
+TEST(DocumentHistory, AnEditSetBackKeepsAChangeMadeMeanwhile) {
+  auto state = std::make_unique<ProgramState>();
+  StartDocumentHistory(*state);
+  auto write = [&](std::uint8_t v) {
+    EditInPlace(*state, "main view edit", [v](RadioDataFile& f) { f.bytes[5000] = v; });
+  };
+  write(3);
+  write(0);
+  EXPECT_FALSE(state->doc.changed);
+  state->doc.changed = true;  // e.g. an export, which counts as a change without a byte
+  write(3);
+  write(0);
+  EXPECT_TRUE(state->doc.changed);
+}
+
 }  // namespace
 }  // namespace zq4

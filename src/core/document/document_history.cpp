@@ -56,10 +56,15 @@ bool EditInPlace(EditedDocument& state, std::string name,
   if (state.document == *prior)
     return false;
   std::optional<InPlaceStep>& open = state.history.inPlace;
+  // Whatever else set or cleared Changed since the last of these edits ends their step, so
+  // Changed never goes off for a change it did not see.
+  if (open && open->changedNow != state.doc.changed)
+    CloseInPlaceStep(state);
   if (!open)
-    open = InPlaceStep{std::move(name), *prior, state.doc.changed, false};
+    open = InPlaceStep{std::move(name), *prior, state.doc.changed, false, state.doc.changed};
   open->differs = state.document != open->before;
   state.doc.changed = open->changedBefore || open->differs;
+  open->changedNow = state.doc.changed;
   state.workingCopy = state.document;
   return true;
 }

@@ -23,6 +23,7 @@ struct InPlaceStep {
   RadioDataFile before;        // the Document as the first of them found it
   bool changedBefore = false;  // Changed as it was then
   bool differs = false;        // some byte differs from `before` now
+  bool changedNow = false;     // Changed as the last of them left it
 };
 
 struct DocumentHistory {
