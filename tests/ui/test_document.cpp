@@ -18,6 +18,7 @@
 #include "support/dialog_actions.h"
 #include "support/seam_script.h"
 #include "ui/app/app_state.h"
+#include "ui/app/commands.h"
 #include "ui/app/document_commands.h"
 #include "ui/app/document_runner.h"
 #include "ui/app/main_window.h"
@@ -101,7 +102,7 @@ class TestDocument : public QObject {
     Description()->setText("Club net channels");
     test::ScriptAnswers({Answer(answer)});
     test::ScriptFiles({path});
-    app.Trigger(100);
+    app.Trigger(Id(Command::New));
     QCOMPARE(test::Messages().size(), size_t(1));
     QCOMPARE(test::Messages()[0],
              (Message{"NONAME.RDF has been changed.\nSave file before closing?", kProgramTitle,
@@ -136,7 +137,7 @@ class TestDocument : public QObject {
 
   void exitClosesAnUnchangedDocumentWithoutAsking() {
     AppFixture app;
-    app.Trigger(105);
+    app.Trigger(Id(Command::Exit));
     QTRY_VERIFY(!app.window()->isVisible());
     QVERIFY(test::Messages().empty());
   }
@@ -145,7 +146,7 @@ class TestDocument : public QObject {
     AppFixture app;
     Description()->setText("pending");
     test::ScriptAnswers({Answer::Cancel});
-    app.Trigger(105);
+    app.Trigger(Id(Command::Exit));
     QTRY_COMPARE(test::Messages().size(), size_t(1));
     QVERIFY(app.window()->isVisible());
     QCOMPARE(Description()->text(), QString("pending"));

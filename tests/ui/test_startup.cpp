@@ -429,7 +429,7 @@ class TestStartup : public QObject {
         ++shown;
         test::Click(w, "cancelButton");
       });
-    app.Trigger(100);
+    app.Trigger(Id(Command::New));
     QVERIFY(test::ModalActionsDone());
     QCOMPARE(shown, stored ? 0 : 1);
   }

@@ -9,19 +9,8 @@
 #include <functional>
 
 #include "support/seam_script.h"
-#include "ui/app/controls.h"
 
 namespace zq4::test {
-
-// The control `id` of `dialog` as a T; a missing control or one of another type stops the test
-// program.
-template <typename T>
-T* Control(QWidget* dialog, int id) {
-  auto* w = qobject_cast<T*>(FindControl(dialog, id));
-  if (!w)
-    qFatal("control %d missing", id);
-  return w;
-}
 
 // The child of `root` (or root itself) with the object name `name`, as a T; a missing control or
 // one of another type stops the test program.
@@ -38,11 +27,6 @@ T* Named(QWidget* root, const char* name) {
 // The text of the label named `name`.
 inline QString LabelText(QWidget* dialog, const char* name) {
   return Named<QLabel>(dialog, name)->text();
-}
-
-// The text of the label `id`.
-inline QString LabelText(QWidget* dialog, int id) {
-  return Control<QLabel>(dialog, id)->text();
 }
 
 // Runs `act` on the next modal dialog once it is shown (see WhenModalShown); a failed check

@@ -9,8 +9,6 @@
 #include <QWidget>
 #include <deque>
 
-#include "ui/app/controls.h"
-
 namespace zq4::test {
 namespace {
 
@@ -177,11 +175,6 @@ void Click(QWidget* root, const char* name) {
   if (!button)
     qFatal("no button named %s", name);
   button->click();
-}
-
-void ClickControl(QWidget* root, int id) {
-  if (auto* button = qobject_cast<QAbstractButton*>(FindControl(root, id)))
-    button->click();
 }
 
 }  // namespace zq4::test

@@ -45,7 +45,5 @@ bool ModalActionsDone();
 // Clicks the button with the object name `name` inside `root`; a missing button stops the test
 // program.
 void Click(QWidget* root, const char* name);
-// Clicks the control with the given id (see ui/app/controls.h) inside `root`.
-void ClickControl(QWidget* root, int id);
 
 }  // namespace zq4::test
