@@ -159,8 +159,7 @@ class TestAutodialDialog : public QObject {
     want[796] = 0x00;
     test::RunEditor<AutodialDialog>(f.session, [](QWidget* d) {
       test::Click(d, "useDefaultsButton");
-      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
-              !Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsDisabled(d));
       QCOMPARE(Memory(d, 2)->text(), QString("9"));
       QVERIFY(Check(d, "autodialOn")->isChecked());
       Type(Memory(d, 3), "q");  // refused: nothing written
@@ -170,8 +169,7 @@ class TestAutodialDialog : public QObject {
       Type(Memory(d, 3), "AB");
       Check(d, "autodialOn")->click();
       test::Click(d, "saveDefaultsButton");
-      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
-              !Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsDisabled(d));
       test::Click(d, "helpButton");
       test::Click(d, "cancelButton");
     });

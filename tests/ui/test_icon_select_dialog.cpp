@@ -16,9 +16,6 @@ namespace {
 QListWidget* Column(QWidget* d, int i) {
   return test::Named<QListWidget>(d, qPrintable(QStringLiteral("icon%1").arg(i + 1)));
 }
-QPushButton* Button(QWidget* d, const char* name) {
-  return test::Named<QPushButton>(d, name);
-}
 int Top(QListWidget* list) {
   return list->indexAt(list->viewport()->rect().topLeft() + QPoint(2, 2)).row();
 }
@@ -87,14 +84,11 @@ class TestIconSelectDialog : public QObject {
     test::RunEditor<IconSelectDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Top(Column(d, 0)), 26);
       QCOMPARE(Top(Column(d, 14)), 12);
-      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
-              !Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsDisabled(d));
       Column(d, 2)->setCurrentRow(7);
-      QVERIFY(Button(d, "useDefaultsButton")->isEnabled() &&
-              Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsEnabled(d));
       test::Click(d, "saveDefaultsButton");
-      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
-              !Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsDisabled(d));
       test::Click(d, "helpButton");
       test::Click(d, "cancelButton");
     });

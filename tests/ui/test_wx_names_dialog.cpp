@@ -18,9 +18,6 @@ namespace {
 QLineEdit* Name(QWidget* d, int n) {
   return test::Named<QLineEdit>(d, qPrintable(QStringLiteral("wxName%1").arg(n)));
 }
-QPushButton* Button(QWidget* d, const char* name) {
-  return test::Named<QPushButton>(d, name);
-}
 void SetName(test::EditorFixture& f, int n, const std::string& bytes) {
   for (int i = 0; i < 8; ++i) f.Img(7054 + 8 * (n - 1) + i) = static_cast<std::uint8_t>(bytes[i]);
 }
@@ -154,15 +151,12 @@ class TestWxNamesDialog : public QObject {
     std::copy_n("        ", 8, want.begin() + 496);
     test::RunEditor<WxNamesDialog>(f.session, [](QWidget* d) {
       QCOMPARE(Name(d, 1)->text(), QString("NOAA 1"));
-      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
-              !Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsDisabled(d));
       Name(d, 1)->clear();
       QTest::keyClicks(Name(d, 9), "WX 9");
-      QVERIFY(Button(d, "useDefaultsButton")->isEnabled() &&
-              Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsEnabled(d));
       test::Click(d, "saveDefaultsButton");
-      QVERIFY(!Button(d, "useDefaultsButton")->isEnabled() &&
-              !Button(d, "saveDefaultsButton")->isEnabled());
+      QVERIFY(test::DefaultsButtonsDisabled(d));
       test::Click(d, "helpButton");
       test::Click(d, "cancelButton");
     });
@@ -181,8 +175,7 @@ class TestWxNamesDialog : public QObject {
       QTest::keyClicks(Name(d, 3), "WX 3");
       test::Click(d, "saveDefaultsButton");
       shown = test::Messages();
-      enabledAfter = Button(d, "useDefaultsButton")->isEnabled() &&
-                     Button(d, "saveDefaultsButton")->isEnabled();
+      enabledAfter = test::DefaultsButtonsEnabled(d);
       test::Click(d, "cancelButton");
     });
     QCOMPARE(shown, std::vector{StopMessage("Cannot create file:\n" + f.state->defaultsPath)});

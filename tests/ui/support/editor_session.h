@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -20,6 +21,16 @@
 #include "ui/editors/settings/editor_dialog.h"
 
 namespace zq4::test {
+
+// Use Defaults and Save Defaults of an editor: both enabled, or both disabled.
+inline bool DefaultsButtonsEnabled(QWidget* editor) {
+  return Named<QPushButton>(editor, "useDefaultsButton")->isEnabled() &&
+         Named<QPushButton>(editor, "saveDefaultsButton")->isEnabled();
+}
+inline bool DefaultsButtonsDisabled(QWidget* editor) {
+  return !Named<QPushButton>(editor, "useDefaultsButton")->isEnabled() &&
+         !Named<QPushButton>(editor, "saveDefaultsButton")->isEnabled();
+}
 
 struct EditorFixture {
   std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
