@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <QtTest>
 #include <algorithm>
 #include <cstdio>
@@ -293,6 +294,34 @@ class TestStartup : public QObject {
                                     "no. 32",
                                     "Error", Icon::Stop, Buttons::Ok}}));
     QVERIFY(!TheMainWindow());
+  }
+
+  // On Windows the desktop program is a window program, not a console program: started from
+  // Explorer it opens no console window beside its own. The subsystem field of its PE header says
+  // which it is. What it prints for --version still reaches a program that reads its output.
+  void onWindowsTheProgramOpensNoConsoleWindow() {
+#ifndef _WIN32
+    QSKIP("Only Windows tells window programs and console programs apart");
+#else
+    QFile exe(QString(ZQ4M_BIN_DIR) + "/zq4m.exe");
+    QVERIFY(exe.open(QIODevice::ReadOnly));
+    const QByteArray head = exe.read(4096);
+    QVERIFY(head.startsWith("MZ"));
+    const qsizetype pe = qFromLittleEndian<quint32>(head.constData() + 0x3c);  // e_lfanew
+    QVERIFY(pe > 0 && pe + 24 + 70 <= head.size());
+    QCOMPARE(head.mid(pe, 4), QByteArray("PE\0\0", 4));
+    // The optional header follows the signature and the 20-byte file header; Subsystem is at
+    // offset 68 of it.
+    const quint16 subsystem = qFromLittleEndian<quint16>(head.constData() + pe + 24 + 68);
+    const quint16 kWindowsGui = 2;  // IMAGE_SUBSYSTEM_WINDOWS_GUI; a console program has 3
+    QCOMPARE(subsystem, kWindowsGui);
+    QProcess asked;
+    asked.start(exe.fileName(), {"--version"});
+    QVERIFY(asked.waitForFinished(60000));
+    QCOMPARE(asked.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(asked.readAllStandardOutput()).trimmed(),
+             QString("zq4m %1").arg(version::kFileVersion));
+#endif
   }
 
   void theMenuIsMainMenu() {

@@ -9,6 +9,10 @@
 #include "ui/app/startup.h"
 #include "version_info.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 const char* const kHelp =
     "usage: zq4m [FILE]\n"
@@ -27,16 +31,31 @@ const char* const kHelp =
     "  ZQ4M_DATA_DIR    the folder of the pictures (zq432.rcc), the display font (zq4.ttf)\n"
     "                   and the help pages when they are neither beside the program nor in\n"
     "                   ../share/zq4m\n";
+
+// On Windows the program is a window program and has no console: what --help and --version print
+// goes to the console of the command prompt it was started from, unless its output is already
+// going to a file or a pipe.
+void PrintToTheStartingConsole() {
+#ifdef _WIN32
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  const bool redirected =
+      out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN;
+  if (!redirected && AttachConsole(ATTACH_PARENT_PROCESS))
+    std::freopen("CONOUT$", "w", stdout);
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   // Answered before any window exists, so they work without a display.
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      PrintToTheStartingConsole();
       std::fputs(kHelp, stdout);
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
+      PrintToTheStartingConsole();
       std::printf("zq4m %s\n", zq4::version::kFileVersion);
       return 0;
     }
