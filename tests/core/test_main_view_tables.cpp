@@ -7,8 +7,6 @@
 namespace zq4 {
 namespace {
 
-using namespace mainview;
-
 RadioImageBytes Image() {
   return DefaultImage();
 }
@@ -18,13 +16,13 @@ TEST(MainViewFields, ShowingAndStoringTheDefaultImageChangesNothing) {
   const auto& rows = MainViewTables().fields;
   std::vector<FieldValue> values = ShowFields(rows, image);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    EXPECT_GE(values[i].index, 0) << "control " << rows[i].control << " shows nothing";
+    EXPECT_GE(values[i].index, 0) << rows[i].name << " shows nothing";
   StoreFields(rows, values, image);
   EXPECT_EQ(image, DefaultImage());
 }
 
 TEST(MainViewFields, AutoPowerOffShowsOffForDamagedValues) {
-  const FieldRow* apo = FindField(MainViewTables(), kAutoPowerOff);
+  const FieldRow* apo = FindField(MainViewTables(), "autoPowerOff");
   ASSERT_NE(apo, nullptr);
   struct Case {
     std::uint8_t stored;
@@ -40,22 +38,24 @@ TEST(MainViewFields, AutoPowerOffShowsOffForDamagedValues) {
 TEST(MainViewFields, StoresTouchOnlyTheirOwnBitsAndNoSelectionStores255) {
   const EditorTables& t = MainViewTables();
   struct Case {
-    int control;
+    std::string_view name;
     int index;
     std::size_t offset;
     std::uint8_t before, after;
   };
-  for (Case c : {Case{kLockMode, -1, 7140, 3, 255},  // a list without a selection
-                 Case{kBell, 5, 7146, 0, 5}, Case{kBusyLockout, 1, 7444, 0x00, 0x02},
-                 Case{kKeyBeep, 0, 7444, 0xFF, 0x7F}, Case{kBusyLed, 1, 7445, 0x40, 0xC0},
-                 Case{kMonitorKey, 1, 7446, 0x48, 0x58},  // the second button sets bit 4
-                 Case{kResumeOnSignalEnd, 0, 7446, 0xFF, 0xDF},
-                 Case{kResumeOnSignalEnd, -1, 7446, 0x20, 0x20},  // no button checked: unchanged
-                 Case{kDialStep, 2, 7141, 0, 2}, Case{kDialStep, -1, 7141, 1, 1}}) {
+  for (Case c : {Case{"lockMode", -1, 7140, 3, 255},  // a list without a selection
+                 Case{"bell", 5, 7146, 0, 5}, Case{"busyLockout", 1, 7444, 0x00, 0x02},
+                 Case{"keyBeep", 0, 7444, 0xFF, 0x7F}, Case{"busyLed", 1, 7445, 0x40, 0xC0},
+                 Case{"monitorKey", 1, 7446, 0x48, 0x58},  // the second button sets bit 4
+                 Case{"scanResume", 0, 7446, 0xFF, 0xDF},
+                 Case{"scanResume", -1, 7446, 0x20, 0x20},  // no button checked: unchanged
+                 Case{"dial", 2, 7141, 0, 2}, Case{"dial", -1, 7141, 1, 1}}) {
     RadioImageBytes image = Image();
     image[c.offset] = c.before;
-    StoreField(*FindField(t, c.control), FieldValue{c.index, {}}, image);
-    EXPECT_EQ(image[c.offset], c.after) << "control " << c.control;
+    const FieldRow* row = FindField(t, c.name);
+    ASSERT_NE(row, nullptr) << c.name;
+    StoreField(*row, FieldValue{c.index, {}}, image);
+    EXPECT_EQ(image[c.offset], c.after) << c.name;
   }
 }
 

@@ -543,11 +543,11 @@ TEST(SettingsClaims, TwoClaimsOnOneBitAreFoundUnlessOneNamesTheOther) {
 TEST(SettingsClaims, TheDefaultsShareIsMadeFromTheFieldRows) {
   // Bits of two fields of one byte join in one row; a field of several bytes gives a row per
   // byte with consecutive defaults bytes.
-  FieldRow check{1, FieldKind::CheckBit, 7445, 0x01};
+  FieldRow check{FieldKind::CheckBit, 7445, 0x01};
   check.defaults = 797;
-  FieldRow pair{2, FieldKind::RadioBit, 7445, 0x80, 2};
+  FieldRow pair{FieldKind::RadioBit, 7445, 0x80, 2};
   pair.defaults = 797;
-  FieldRow number{3, FieldKind::Number16, 7136};
+  FieldRow number{FieldKind::Number16, 7136};
   number.defaults = 578;
   const FieldRow fields[] = {check, number, pair};
   const CarriedBits carried[] = {{7446, 0x04, 798, std::nullopt}};

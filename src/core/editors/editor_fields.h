@@ -1,4 +1,4 @@
-// The fields of the settings editors as a table: for every field its control, its kind, its list
+// The fields of the settings editors as a table: for every field its name, its kind, its list
 // of entries and its place in the image. One generic show and one generic store over the table
 // hold every conversion rule of these fields, so the dialogs only move values to and from their
 // widgets.
@@ -21,8 +21,8 @@ enum class FieldKind {
   List,       // index of the selected entry + bias as one byte; no selection stores 255 + bias
   CheckBit,   // check box on the bits of `mask`; the other bits of the byte are left alone
   CheckByte,  // check box on the whole byte: 1 checked, 0 not (shown checked for any non-zero)
-  RadioByte,  // buttons control .. control + count - 1 store 0 .. count - 1; none checked:
-              // unchanged
+  RadioByte,  // `count` buttons: the group's buttons in order store 0 .. count - 1; none
+              // checked: unchanged
   RadioBit,   // two buttons: the first clears the bits of `mask`, the second sets them
   Number16,   // decimal edit: atoi of at most 9 characters, modulo 65536, high byte first
   ZeroText,   // text of `size` bytes, zero filled; shown up to the first zero
@@ -39,7 +39,6 @@ enum class FieldOwner { MainView, Settings, Prox, Autodial, WxNames, Icons };
 inline constexpr std::size_t kNoDefaultsByte = static_cast<std::size_t>(-1);
 
 struct FieldRow {
-  int control;  // the control id (radio groups: the first button)
   FieldKind kind;
   std::size_t offset;  // image offset of the field's (first) byte
   std::uint8_t mask = 0xFF;
@@ -50,8 +49,9 @@ struct FieldRow {
   int zeroAbove = -1;  // List: a stored value above this is shown as 0 (-1: no such rule)
   FieldOwner owner = FieldOwner::MainView;
   std::size_t defaults = kNoDefaultsByte;  // the defaults byte of the field's first byte
-  // The field's name, which the desktop program gives its control as object name
-  // (lowerCamelCase: "squelch", "symbolText"); empty for a row not yet named.
+  // The field's name, by which the row is found, unique in its table; the desktop program gives
+  // the field's control (a radio group: the box of its buttons) this object name (lowerCamelCase:
+  // "squelch", "symbolText").
   std::string_view name{};
 };
 

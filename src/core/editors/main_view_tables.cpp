@@ -8,9 +8,9 @@ constexpr std::size_t kFlags1 = 7444, kFlags1Default = 796;
 constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;
 constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;
 
-FieldRow List(int control, std::string_view name, std::size_t offset, std::size_t defaults,
+FieldRow List(std::string_view name, std::size_t offset, std::size_t defaults,
               std::vector<std::string> entries) {
-  FieldRow r{control, FieldKind::List, offset};
+  FieldRow r{FieldKind::List, offset};
   r.name = name;
   r.count = static_cast<int>(entries.size());
   r.entries = std::move(entries);
@@ -18,55 +18,50 @@ FieldRow List(int control, std::string_view name, std::size_t offset, std::size_
   return r;
 }
 
-FieldRow Check(int control, std::string_view name, std::size_t offset, std::size_t defaults,
-               int bit) {
-  FieldRow r{control, FieldKind::CheckBit, offset, static_cast<std::uint8_t>(1u << bit)};
+FieldRow Check(std::string_view name, std::size_t offset, std::size_t defaults, int bit) {
+  FieldRow r{FieldKind::CheckBit, offset, static_cast<std::uint8_t>(1u << bit)};
   r.name = name;
   r.defaults = defaults;
   return r;
 }
 
-FieldRow RadioBit(int control, std::string_view name, std::size_t offset, std::size_t defaults,
-                  int bit) {
-  FieldRow r{control, FieldKind::RadioBit, offset, static_cast<std::uint8_t>(1u << bit), 2};
+FieldRow RadioBit(std::string_view name, std::size_t offset, std::size_t defaults, int bit) {
+  FieldRow r{FieldKind::RadioBit, offset, static_cast<std::uint8_t>(1u << bit), 2};
   r.name = name;
   r.defaults = defaults;
   return r;
 }
 
 EditorTables MakeMainViewTables() {
-  using namespace mainview;
-  FieldRow apo = List(kAutoPowerOff, "autoPowerOff", 7180, 622,
+  FieldRow apo = List("autoPowerOff", 7180, 622,
                       {"Off", "30 Minutes", "1 hour", "3 hours", "5 hours", "8 hours"});
   apo.zeroAbove = 6;  // a damaged byte shows "Off" rather than nothing
-  FieldRow dialStep{kDialStep, FieldKind::RadioByte, 7141, 0xFF, 3};
+  FieldRow dialStep{FieldKind::RadioByte, 7141, 0xFF, 3};
   dialStep.defaults = 583;
   dialStep.name = "dial";
   std::vector<FieldRow> fields = {
       apo,
-      List(kTimeOutTimer, "timeOutTimer", 7181, 623,
+      List("timeOutTimer", 7181, 623,
            {"Off", "1 minute", "2.5 minutes", "5 minutes", "10 minutes"}),
-      List(kLockMode, "lockMode", 7140, 582,
-           {"Key", "Dial", "Key+Dial", "PTT", "Key+PTT", "Dial+PTT", "All"}),
+      List("lockMode", 7140, 582, {"Key", "Dial", "Key+Dial", "PTT", "Key+PTT", "Dial+PTT", "All"}),
       dialStep,
-      List(kRxSaver, "receiveSaver", 7142, 584,
-           {"Off", "200ms", "300ms", "500ms", "1 Sec", "2 Sec"}),
-      List(kLampMode, "lampMode", 7143, 585, {"5 Second", "Key", "Toggle"}),
-      List(kBell, "bell", 7146, 588, {"Off", "1 Ring", "3 Ring", "5 Ring", "8 Ring", "Repeat"}),
-      Check(kBusyLockout, "busyLockout", kFlags1, kFlags1Default, 1),
-      Check(kScanLamp, "scanLamp", kFlags1, kFlags1Default, 2),
-      Check(kResumeBeep, "scanResumeBeep", kFlags1, kFlags1Default, 3),
-      Check(kRepeaterShift, "repeaterShift", kFlags1, kFlags1Default, 5),
-      Check(kEdgeBeep, "bandEdgeBeep", kFlags1, kFlags1Default, 6),
-      Check(kKeyBeep, "keyBeep", kFlags1, kFlags1Default, 7),
-      Check(kAtt, "attenuator", kFlags2, kFlags2Default, 0),
-      Check(kTxSaver, "transmitSaver", kFlags2, kFlags2Default, 3),
-      Check(kClockShift, "clockShift", kFlags2, kFlags2Default, 4),
-      Check(kBusyLed, "busyLed", kFlags2, kFlags2Default, 7),
-      Check(kDcsInverse, "dcsInverse", kFlags3, kFlags3Default, 0),
-      Check(kDialFast, "dialFast", kFlags3, kFlags3Default, 1),
-      RadioBit(kMonitorKey, "monitorKey", kFlags3, kFlags3Default, 4),
-      RadioBit(kResumeOnSignalEnd, "scanResume", kFlags3, kFlags3Default, 5),
+      List("receiveSaver", 7142, 584, {"Off", "200ms", "300ms", "500ms", "1 Sec", "2 Sec"}),
+      List("lampMode", 7143, 585, {"5 Second", "Key", "Toggle"}),
+      List("bell", 7146, 588, {"Off", "1 Ring", "3 Ring", "5 Ring", "8 Ring", "Repeat"}),
+      Check("busyLockout", kFlags1, kFlags1Default, 1),
+      Check("scanLamp", kFlags1, kFlags1Default, 2),
+      Check("scanResumeBeep", kFlags1, kFlags1Default, 3),
+      Check("repeaterShift", kFlags1, kFlags1Default, 5),
+      Check("bandEdgeBeep", kFlags1, kFlags1Default, 6),
+      Check("keyBeep", kFlags1, kFlags1Default, 7),
+      Check("attenuator", kFlags2, kFlags2Default, 0),
+      Check("transmitSaver", kFlags2, kFlags2Default, 3),
+      Check("clockShift", kFlags2, kFlags2Default, 4),
+      Check("busyLed", kFlags2, kFlags2Default, 7),
+      Check("dcsInverse", kFlags3, kFlags3Default, 0),
+      Check("dialFast", kFlags3, kFlags3Default, 1),
+      RadioBit("monitorKey", kFlags3, kFlags3Default, 4),
+      RadioBit("scanResume", kFlags3, kFlags3Default, 5),
   };
   // The main view's share also carries the sensor display byte of the Settings dialog, the
   // autodial switch of the Autodial dialog, and flag bits no field shows. Bit 6 of 7445 stays

@@ -11,14 +11,8 @@
 
 namespace zq4 {
 
-// The keys of the main view's field rows (radio groups: their first button).
 namespace mainview {
-inline constexpr int kAutoPowerOff = 103, kTimeOutTimer = 104, kKeyBeep = 105, kRepeaterShift = 106,
-                     kTxSaver = 107, kRxSaver = 108, kScanLamp = 110, kLockMode = 111, kBell = 112,
-                     kBusyLed = 113, kLampMode = 114, kDcsInverse = 115, kClockShift = 116,
-                     kDialFast = 117, kAtt = 118, kBusyLockout = 119, kEdgeBeep = 120,
-                     kResumeBeep = 122, kResumeOnSignalEnd = 126, kDialStep = 132,
-                     kMonitorKey = 135;
+// The most characters the description edit takes.
 inline constexpr int kDescriptionLength = 79;
 }  // namespace mainview
 

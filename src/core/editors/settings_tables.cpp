@@ -36,29 +36,6 @@ constexpr std::size_t kFlags2 = 7445, kFlags2Default = 797;  // bit 6: imperial 
 constexpr std::size_t kFlags3 = 7446, kFlags3Default = 798;  // bit 3: PROX answering station
 constexpr std::uint8_t kAutodialBit = 0x01, kUnitsBit = 0x40, kProxRoleBit = 0x08;
 
-// The editors' control ids, kept in their rows; the desktop program finds a row by its name.
-namespace setting_id {
-constexpr int kSquelch = 101, kSmeterSquelch = 102, kSymbol = 103, kSymbolText = 104,
-              kAltimeterOffset = 105, kBarometerOffset = 106, kContrast = 107, kSensorDisplay = 108,
-              kTimer = 109, kMetric = 112;
-}  // namespace setting_id
-
-namespace prox_id {
-constexpr int kEnabled = 101, kIdentifier = 102, kCalling = 105, kLevel1 = 107;
-}  // namespace prox_id
-
-namespace autodial_id {
-constexpr int kActive = 104, kFirstMemory = 301;
-}  // namespace autodial_id
-
-namespace wxnames_id {
-constexpr int kFirstName = 101;
-}  // namespace wxnames_id
-
-namespace icons_id {
-constexpr int kFirstColumn = 300;
-}  // namespace icons_id
-
 // The names of the repeated fields: as the user counts them, from 1.
 constexpr std::string_view kMemoryNames[] = {
     "autodialMemory1", "autodialMemory2", "autodialMemory3", "autodialMemory4", "autodialMemory5",
@@ -89,9 +66,9 @@ std::vector<std::string> TimerEntries() {
   return v;
 }
 
-FieldRow List(int control, std::string_view name, std::size_t offset, std::size_t defaults,
+FieldRow List(std::string_view name, std::size_t offset, std::size_t defaults,
               std::vector<std::string> entries, int bias = 0) {
-  FieldRow r{control, FieldKind::List, offset};
+  FieldRow r{FieldKind::List, offset};
   r.count = static_cast<int>(entries.size());
   r.bias = bias;
   r.entries = std::move(entries);
@@ -100,73 +77,64 @@ FieldRow List(int control, std::string_view name, std::size_t offset, std::size_
   return r;
 }
 
-FieldRow Edit(int control, std::string_view name, FieldKind kind, std::size_t offset,
-              std::size_t defaults, int size) {
-  FieldRow r{control, kind, offset};
+FieldRow Edit(std::string_view name, FieldKind kind, std::size_t offset, std::size_t defaults,
+              int size) {
+  FieldRow r{kind, offset};
   r.size = size;
   r.defaults = defaults;
   r.name = name;
   return r;
 }
 
-FieldRow Bits(int control, std::string_view name, FieldKind kind, std::size_t offset,
-              std::size_t defaults, std::uint8_t mask, int count = 0) {
-  FieldRow r{control, kind, offset, mask, count};
+FieldRow Bits(std::string_view name, FieldKind kind, std::size_t offset, std::size_t defaults,
+              std::uint8_t mask, int count = 0) {
+  FieldRow r{kind, offset, mask, count};
   r.defaults = defaults;
   r.name = name;
   return r;
 }
 
 EditorTables MakeSettingTables() {
-  using namespace setting_id;
   return CompleteTables(
       FieldOwner::Settings,
       {
-          List(kSquelch, "squelch", kSquelchByte, kSquelchDefault, Numbers(0, 15)),
-          List(kSmeterSquelch, "smeterSquelch", kSmeterByte, kSmeterDefault, Numbers(0, 8)),
-          List(kTimer, "timer", kTimerByte, kTimerDefault, TimerEntries()),
-          List(kSensorDisplay, "sensorDisplay", kSensorByte, kSensorDefault,
+          List("squelch", kSquelchByte, kSquelchDefault, Numbers(0, 15)),
+          List("smeterSquelch", kSmeterByte, kSmeterDefault, Numbers(0, 8)),
+          List("timer", kTimerByte, kTimerDefault, TimerEntries()),
+          List("sensorDisplay", kSensorByte, kSensorDefault,
                {"None", "Temp", "Baro", "Alti", "Temp+Baro", "Temp+Alti", "All"}),
           // The item texts are the radio display font's codes of the symbols; the list draws
           // pictures.
-          List(kSymbol, "symbol", kSymbolByte, kSymbolDefault,
+          List("symbol", kSymbolByte, kSymbolDefault,
                {" \x9A", " \x97", " \x16", " =", " \x10", " -", "Chr"}),
-          List(kContrast, "contrast", kContrastByte, kContrastDefault, Numbers(1, 10), 6),
-          Edit(kAltimeterOffset, "altimeterOffset", FieldKind::Number16, kAltimeterByte,
-               kAltimeterDefault, 3),
-          Edit(kBarometerOffset, "barometerOffset", FieldKind::Number16, kBarometerByte,
-               kBarometerDefault, 3),
-          Bits(kMetric, "units", FieldKind::RadioBit, kFlags2, kFlags2Default, kUnitsBit, 2),
-          Edit(kSymbolText, "symbolText", FieldKind::ZeroText, kSymbolTextBytes,
-               kSymbolTextDefaults, kSymbolTextSize),
+          List("contrast", kContrastByte, kContrastDefault, Numbers(1, 10), 6),
+          Edit("altimeterOffset", FieldKind::Number16, kAltimeterByte, kAltimeterDefault, 3),
+          Edit("barometerOffset", FieldKind::Number16, kBarometerByte, kBarometerDefault, 3),
+          Bits("units", FieldKind::RadioBit, kFlags2, kFlags2Default, kUnitsBit, 2),
+          Edit("symbolText", FieldKind::ZeroText, kSymbolTextBytes, kSymbolTextDefaults,
+               kSymbolTextSize),
       });
 }
 
 EditorTables MakeProxTables() {
-  using namespace prox_id;
   return CompleteTables(
       FieldOwner::Prox,
       {
-          Bits(kEnabled, "proxOn", FieldKind::CheckByte, kProxEnabledByte, kProxEnabledDefault,
-               0xFF),
-          Edit(kIdentifier, "proxIdentifier", FieldKind::ProxText, kProxIdByte, kProxIdDefaults,
-               kProxIdSize),
-          Bits(kLevel1, "proxLevel", FieldKind::RadioByte, kProxLevelByte, kProxLevelDefault, 0xFF,
-               3),
-          Bits(kCalling, "proxRole", FieldKind::RadioBit, kFlags3, kFlags3Default, kProxRoleBit, 2),
+          Bits("proxOn", FieldKind::CheckByte, kProxEnabledByte, kProxEnabledDefault, 0xFF),
+          Edit("proxIdentifier", FieldKind::ProxText, kProxIdByte, kProxIdDefaults, kProxIdSize),
+          Bits("proxLevel", FieldKind::RadioByte, kProxLevelByte, kProxLevelDefault, 0xFF, 3),
+          Bits("proxRole", FieldKind::RadioBit, kFlags3, kFlags3Default, kProxRoleBit, 2),
       });
 }
 
 EditorTables MakeAutodialTables() {
-  using namespace autodial_id;
   std::vector<FieldRow> fields;
   for (int i = 0; i < img::kAutodialCount; ++i) {
     const std::size_t at = img::kAutodialSize * static_cast<std::size_t>(i);
-    fields.push_back(Edit(kFirstMemory + i, kMemoryNames[i], FieldKind::Autodial,
-                          img::kAutodial + at, kAutodialDefaults + at, kAutodialMemorySize));
+    fields.push_back(Edit(kMemoryNames[i], FieldKind::Autodial, img::kAutodial + at,
+                          kAutodialDefaults + at, kAutodialMemorySize));
   }
-  fields.push_back(
-      Bits(kActive, "autodialOn", FieldKind::CheckBit, kFlags1, kFlags1Default, kAutodialBit));
+  fields.push_back(Bits("autodialOn", FieldKind::CheckBit, kFlags1, kFlags1Default, kAutodialBit));
   return CompleteTables(FieldOwner::Autodial, std::move(fields));
 }
 
@@ -174,8 +142,8 @@ EditorTables MakeWxNamesTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < img::kWxNameCount; ++i) {
     const std::size_t at = img::kWxNameSize * static_cast<std::size_t>(i);
-    fields.push_back(Edit(wxnames_id::kFirstName + i, kWxNameNames[i], FieldKind::BlankText,
-                          img::kWxNames + at, kWxNameDefaults + at, img::kWxNameSize));
+    fields.push_back(Edit(kWxNameNames[i], FieldKind::BlankText, img::kWxNames + at,
+                          kWxNameDefaults + at, img::kWxNameSize));
   }
   return CompleteTables(FieldOwner::WxNames, std::move(fields));
 }
@@ -184,8 +152,8 @@ EditorTables MakeIconTables() {
   std::vector<FieldRow> fields;
   for (int i = 0; i < kIconChoiceCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
-    fields.push_back(Bits(icons_id::kFirstColumn + i, kIconNames[i], FieldKind::IconTop,
-                          kIconBytes + at, kIconDefaults + at, 0xFF, kPictureCount));
+    fields.push_back(Bits(kIconNames[i], FieldKind::IconTop, kIconBytes + at, kIconDefaults + at,
+                          0xFF, kPictureCount));
   }
   return CompleteTables(FieldOwner::Icons, std::move(fields));
 }
@@ -219,18 +187,6 @@ const EditorTables& WxNamesTables() {
 const EditorTables& IconTables() {
   static const EditorTables t = MakeIconTables();
   return t;
-}
-
-int FieldIndex(const EditorTables& tables, int control) {
-  for (std::size_t i = 0; i < tables.fields.size(); ++i)
-    if (tables.fields[i].control == control)
-      return static_cast<int>(i);
-  return -1;
-}
-
-const FieldRow* FindField(const EditorTables& tables, int control) {
-  int i = FieldIndex(tables, control);
-  return i < 0 ? nullptr : &tables.fields[i];
 }
 
 const FieldRow* FindField(const EditorTables& tables, std::string_view name) {

@@ -36,9 +36,6 @@ namespace setting {
 inline constexpr int kFreeTextSymbol = 6;
 }  // namespace setting
 
-const FieldRow* FindField(const EditorTables& tables, int control);
-// Index of the row of `control` in the table, or -1.
-int FieldIndex(const EditorTables& tables, int control);
 // The row named `name`, or nullptr; its index in the table, or -1.
 const FieldRow* FindField(const EditorTables& tables, std::string_view name);
 int FieldIndex(const EditorTables& tables, std::string_view name);
