@@ -4,6 +4,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cli="$bin/zq4m-cli"
+# The text files the programs write end each line with the platform's line end: LF, or CR LF where
+# the tests are told ZQ4M_LINE_END=crlf (the Windows build). as_written turns lines ended by LF
+# into that form, for comparing such a file byte for byte.
+as_written() { if [ "${ZQ4M_LINE_END:-lf}" == crlf ]; then sed 's/$/\r/'; else cat; fi; }
 
 # expect STATUS EXPECTED_STDERR COMMAND...: runs the command, compares status and standard error;
 # standard output is left in $work/out, and must be empty when the test set quiet_stdout=1.

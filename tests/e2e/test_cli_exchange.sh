@@ -16,7 +16,7 @@ expect 0 "" "$cli" new -o "$work/doc.rdf"
 
 # --- export
 expect 0 "" "$cli" export "$work/doc.rdf" "$work/doc.csv"
-printf '%s\n%s\n' "$header" "$one" >"$work/want"
+printf '%s\n%s\n' "$header" "$one" | as_written >"$work/want"
 same "$work/doc.csv" "$work/want" "export of a new document"
 expect 1 "ZQ-4M Programmer: Cannot create file:
 $work/none/x.csv" "$cli" export "$work/doc.rdf" "$work/none/x.csv"
@@ -50,7 +50,7 @@ expect 0 "" "$cli" export "$work/imp.rdf" "$work/imp.csv"
   printf '"147.3900","0.6000","","E","","High","131.8","131.8","W0WYV   ",""\n'
   printf '"145.0125","0.6000","","","","High","100.0","100.0","NARROW  ","12.5 kHz grid"\n'
   printf '"146.5200","147.9000","\xc2\xb1","","","High","100.0","100.0","SPLIT   ",""\n'
-} >"$work/want"
+} | as_written >"$work/want"
 same "$work/imp.csv" "$work/want" "export after import"
 
 # our own export imports back without any mapping
@@ -61,7 +61,7 @@ same "$work/back.csv" "$work/imp.csv" "export, import, export"
 # --select takes the first N, from the largest free run (channel 2 here)
 expect 0 "" "$cli" import "$work/doc.rdf" "$fixture" --headers --select 1 -o "$work/sel.rdf"
 expect 0 "" "$cli" export "$work/sel.rdf" "$work/sel.csv"
-[ "$(sed -n 3p "$work/sel.csv")" == '"146.9400","0.6000","-","E","","High","88.5","88.5","K0USA   ","Denver, CO"' ] \
+[ "$(sed -n 3p "$work/sel.csv")" == "$(echo '"146.9400","0.6000","-","E","","High","88.5","88.5","K0USA   ","Denver, CO"' | as_written)" ] \
   || fail "--select 1: $(cat "$work/sel.csv")"
 [ "$(wc -l <"$work/sel.csv")" -eq 3 ] || fail "--select 1 stored more than one channel"
 
@@ -132,7 +132,7 @@ expect 0 "" "$cli" export "$work/mr.rdf" "$work/mr.csv" --layout multi-radio
 sed -n '1,3p' "$work/mr.csv" >"$work/got"
 printf '%s\n' 'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE' \
   '1,RPT MINU,146.940000,-,0.600000,Tone,131.8,131.8,023,NN,023,Tone->Tone,FM,5.00,,5.0W,Hill top,,,,' \
-  '2,Simplex,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,0.5W,,,,,' >"$work/want"
+  '2,Simplex,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,0.5W,,,,,' | as_written >"$work/want"
 same "$work/got" "$work/want" "export --layout multi-radio"
 expect 0 "" "$cli" import "$work/doc.rdf" "$work/mr.csv" --layout multi-radio --start 1 -o "$work/mr2.rdf"
 expect 0 "" "$cli" export "$work/mr2.rdf" "$work/mr2.csv" --layout multi-radio
