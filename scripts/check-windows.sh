@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows programs and their tests (scripts/build-windows.sh) and runs the tests under
 # wine: the core tests, the UI tests on the offscreen platform and the end-to-end scripts that
-# drive zq4m-cli on files. The tests that need an X server or the Linux simulator are not part of
-# the Windows build. Prints how long each step took and the
-# results; a step that fails is named. Exit status:
+# drive zq4m-cli on files, and a receive through a wine COM port from the native build's radio
+# simulator. The tests that need an X server, and the other tests around the simulator, are not
+# part of the Windows build. Prints how long each step took and the results; a step that fails is
+# named. Exit status:
 #   0  every test passed
 #   1  a test failed under wine
 #   2  the Windows programs or their tests did not build
