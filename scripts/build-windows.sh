@@ -16,10 +16,11 @@ for p in zip; do
   command -v "$p" >/dev/null || { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq zip >/dev/null; }
 done
 
-# The resources, from the native build.
+# The resources, from the native build; its simulator and CLI are the Linux side of the Windows
+# build's serial test.
 native="$top/build"
 [ -f "$native/CMakeCache.txt" ] || "$top/scripts/setup.sh" "$native"
-cmake --build "$native" --target zq4_resources >/dev/null
+cmake --build "$native" --target zq4_resources zq4m-radio-sim zq4m-cli >/dev/null
 
 # GoogleTest for Windows, built once from Debian's source package.
 gtest_prefix="$out/googletest-install"
