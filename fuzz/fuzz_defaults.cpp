@@ -13,17 +13,12 @@
 #include "core/editors/main_view_tables.h"
 #include "core/editors/settings_tables.h"
 #include "core/model/radio_data_file.h"
+#include "fuzz_check.h"
 
 using namespace zq4;
+using fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-  }
-}
 
 const RadioDataFile& Document() {
   static const auto document = [] {

@@ -15,17 +15,10 @@
 #include "core/exchange/list_encoding.h"
 #include "core/model/image_map.h"
 #include "core/model/radio_data_file.h"
+#include "fuzz_check.h"
 
 using namespace zq4;
-
-namespace {
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-  }
-}
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 8)

@@ -15,17 +15,12 @@
 #include "core/model/image_map.h"
 #include "core/model/memory_channel.h"
 #include "core/model/radio_data_file.h"
+#include "fuzz_check.h"
 
 using namespace zq4;
+using fuzz::Check;
 
 namespace {
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-  }
-}
-
 constexpr const char* kHeaders[] = {
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n",

@@ -12,17 +12,12 @@
 #include "core/exchange/merge.h"
 #include "core/model/image_map.h"
 #include "core/model/radio_data_file.h"
+#include "fuzz_check.h"
 
 using namespace zq4;
+using fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-  }
-}
 
 const RadioDataFile& Document() {
   static const auto document = [] {

@@ -13,17 +13,12 @@
 #include "core/common/number_text.h"
 #include "core/document/profile.h"
 #include "core/document/settings.h"
+#include "fuzz_check.h"
 
 using namespace zq4;
+using fuzz::Check;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-  }
-}
 
 const char* const kSections[] = {kProgramTitle, "Other", "zq-4m programmer"};
 const char* const kKeys[] = {key::kCom,
