@@ -857,6 +857,16 @@ TablePasteResult PasteTableRows(TableContext& ctx, int first, std::string_view t
   };
 
   const int count = ChannelCount(ctx.wc);
+  // One row into channel n: a refusal is kept with its row, a channel it changed is written.
+  auto paste = [&](int line, int n, const PastedCells& cells) {
+    const ChannelSnapshot before = Take(ctx.wc, n);
+    if (auto refusal = PasteRow(ctx, n, cells)) {
+      refusal->line = line;
+      result.refused.push_back(std::move(*refusal));
+    } else if (!(Take(ctx.wc, n) == before)) {
+      result.written.push_back(n);
+    }
+  };
   // Rows of a known channel-list layout (a multi-radio list, a repeater directory, ...) are read
   // as the import reads them; rows without a frequency (titles, sections) take no channel.
   if (const auto layout = LayoutOfHeader(fieldsOf(lines.front()))) {
@@ -876,13 +886,7 @@ TablePasteResult PasteTableRows(TableContext& ctx, int first, std::string_view t
         result.refused.push_back({line, n, TableColumn::ToneMode, std::move(row.refusal)});
         continue;
       }
-      const ChannelSnapshot before = Take(ctx.wc, n);
-      if (auto refusal = PasteRow(ctx, n, CellsFromLayoutRow(row.record))) {
-        refusal->line = line;
-        result.refused.push_back(std::move(*refusal));
-      } else if (!(Take(ctx.wc, n) == before)) {
-        result.written.push_back(n);
-      }
+      paste(line, n, CellsFromLayoutRow(row.record));
     }
     result.rows = line;
     return result;
@@ -926,13 +930,7 @@ TablePasteResult PasteTableRows(TableContext& ctx, int first, std::string_view t
         cells[static_cast<int>(*columnOfField[i])] = fields[i];
     if (importFields)
       CellsFromImport(ParseImportRecord(lines[k], importMap, reader), importMap, cells);
-    const ChannelSnapshot before = Take(ctx.wc, n);
-    if (auto refusal = PasteRow(ctx, n, cells)) {
-      refusal->line = line;
-      result.refused.push_back(std::move(*refusal));
-    } else if (!(Take(ctx.wc, n) == before)) {
-      result.written.push_back(n);
-    }
+    paste(line, n, cells);
   }
   result.rows = line;
   return result;
